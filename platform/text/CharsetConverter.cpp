@@ -10,9 +10,13 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+std::string_view UpToZero(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
 // One iconv descriptor, closed with its owner.
 class Iconv {
-public:
+  public:
     Iconv(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {}
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
@@ -41,14 +45,15 @@ public:
         }
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
 }  // namespace
 
 struct CharsetConverter::Codecs {
-    Codecs(const std::string& from, const std::string& to) : decode("UTF-32LE", from), encode(to, "UTF-32LE") {}
+    Codecs(const std::string& from, const std::string& to)
+        : decode("UTF-32LE", from), encode(to, "UTF-32LE") {}
     Iconv decode;
     Iconv encode;
     std::string question;  // "?" in the target charset
@@ -127,6 +132,20 @@ std::string CharsetConverter::Convert(std::string_view bytes) const {
     size_t none = 0;
     codecs_->encode.Run(flush, none, out);
     return out;
+}
+
+std::string ConvertCharset(std::string_view text, std::string_view from, std::string_view to) {
+    text = UpToZero(text);
+    if (AsciiLower(from) == AsciiLower(to)) {
+        return std::string(text);
+    }
+    auto converter = CharsetConverter::Create(from, to);
+    return converter ? std::string(UpToZero(converter->Convert(text))) : std::string();
+}
+
+std::string ValidUtf8(std::string_view text) {
+    static const auto converter = CharsetConverter::Create("UTF-8", "UTF-8");
+    return converter->Convert(text);
 }
 
 }  // namespace platform::text

@@ -15,7 +15,7 @@
 namespace platform::text {
 
 class CharsetConverter {
-public:
+  public:
     // Fails (returns nothing) when iconv knows neither name.
     static std::optional<CharsetConverter> Create(std::string_view from, std::string_view to);
 
@@ -25,7 +25,7 @@ public:
     CharsetConverter& operator=(CharsetConverter&&) noexcept;
     ~CharsetConverter();
 
-private:
+  private:
     struct Codecs;
     explicit CharsetConverter(std::unique_ptr<Codecs> codecs);
 
@@ -37,5 +37,13 @@ std::string IconvCharsetName(std::string_view windowsName);
 
 // Lower-cases ASCII letters; other bytes stay.
 std::string AsciiLower(std::string_view text);
+
+// Converts a text between two charsets as the program's text routines do: the text is taken up to
+// its first zero byte, names equal without regard to letter case mean no conversion, an unknown
+// charset gives an empty text, and the result again stops at a zero byte.
+std::string ConvertCharset(std::string_view text, std::string_view from, std::string_view to);
+
+// The text with every invalid UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
 
 }  // namespace platform::text

@@ -22,7 +22,10 @@ TEST(CharsetConverter, WindowsNamesMeanCodePage936) {
 }
 
 TEST(CharsetConverter, InvalidInputBecomesReplacementCharacter) {
-    EXPECT_EQ(Convert("a\xFF" "b\xE5\xBD", "utf-8", "utf-8"), "a\uFFFDb\uFFFD\uFFFD");
+    EXPECT_EQ(Convert("a\xFF"
+                      "b\xE5\xBD",
+                      "utf-8", "utf-8"),
+              "a\uFFFDb\uFFFD\uFFFD");
     // A lone GBK lead byte at the end, and a trail byte that cannot follow.
     EXPECT_EQ(Convert("\xD3\xB0\xD3", "gbk", "utf-8"), "影\uFFFD");
 }

@@ -1,0 +1,54 @@
+#include "app/service/ServiceExchange.h"
+
+#include <optional>
+
+#include "app/service/TextTools.h"
+#include "app/service/XmlText.h"
+#include "platform/text/CharsetConverter.h"
+
+namespace app::service {
+namespace {
+
+using Outcome = ExchangeResult::Outcome;
+
+// The service answers in UTF-8; the program's own texts are UTF-8 too.
+std::string FromService(std::string_view text) {
+    return platform::text::ConvertCharset(text, "utf-8", web::kOwnCharset);
+}
+
+std::optional<std::string> Cut(const SoapOperation& soap, std::string_view reply) {
+    int end = -1;
+    std::string piece = TextBetweenMarkers(reply, soap.startMarker, {.endMarker = soap.endMarker}, &end);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    return piece;
+}
+
+std::optional<std::string> CutAndConvert(const SoapOperation& soap, std::string_view reply) {
+    if (soap.order == CutOrder::kConvertThenCut) {
+        return Cut(soap, FromService(reply));
+    }
+    std::optional<std::string> piece = Cut(soap, reply);
+    return piece ? std::optional(FromService(*piece)) : std::nullopt;
+}
+
+}  // namespace
+
+ServiceExchange::ServiceExchange(web::HttpRequest& request, std::string endpoint)
+    : request_(request), endpoint_(std::move(endpoint)) {}
+
+ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value) {
+    const std::string reply = request_.PostFormText(endpoint_, SoapRequest(operation, value));
+    const int status = request_.LastStatus();
+    if (status == 0 || status >= 400) {
+        return {Outcome::kFailed, {}};
+    }
+    std::optional<std::string> piece = CutAndConvert(SoapOperationFor(operation), reply);
+    if (!piece) {
+        return {Outcome::kNoResult, {}};
+    }
+    return {Outcome::kAnswered, platform::text::ValidUtf8(DecodeXmlReferences(*piece))};
+}
+
+}  // namespace app::service

@@ -1,0 +1,35 @@
+// One exchange with the search web service: the request built from the operation's template is
+// posted to the service, and the operation's result is cut out of the reply and decoded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/service/SoapOperation.h"
+#include "web/HttpRequest.h"
+
+namespace app::service {
+
+struct ExchangeResult {
+    enum class Outcome {
+        kAnswered,  // the reply held a result (text, possibly empty)
+        kNoResult,  // the service answered, but its reply holds no result between the markers
+        kFailed,    // no reply, or an HTTP error status
+    };
+    Outcome outcome;
+    std::string text;
+};
+
+class ServiceExchange {
+  public:
+    ServiceExchange(web::HttpRequest& request, std::string endpoint);
+
+    // Blocks until the reply has arrived.
+    ExchangeResult Run(Operation operation, std::string_view value);
+
+  private:
+    web::HttpRequest& request_;
+    std::string endpoint_;
+};
+
+}  // namespace app::service

@@ -1,0 +1,18 @@
+// The two XML text steps of the service exchange: escaping a value put into a request, and
+// decoding the references in a result cut out of a reply.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace app::service {
+
+// The text with "&", "<" and ">" written as references, so it stays text inside an element.
+std::string XmlEscape(std::string_view text);
+
+// The text with the five predefined entities and decimal and hexadecimal character references
+// decoded. A reference to a character XML does not allow becomes U+FFFD; anything else that is
+// not a complete reference stays as it stands.
+std::string DecodeXmlReferences(std::string_view text);
+
+}  // namespace app::service

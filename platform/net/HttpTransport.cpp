@@ -1,0 +1,217 @@
+#include "platform/net/HttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <mutex>
+
+namespace platform::net {
+namespace {
+
+// Connections stay open between exchanges: every transport takes them from one process-wide cache,
+// so a new request to the same service does not pay for a new TCP connection.
+class ConnectionShare {
+  public:
+    static CURLSH* Get() {
+        static ConnectionShare share;
+        return share.share_;
+    }
+
+  private:
+    ConnectionShare() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        share_ = curl_share_init();
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &Lock);
+        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &Unlock);
+    }
+    ~ConnectionShare() { curl_share_cleanup(share_); }
+
+    static std::mutex& MutexFor(curl_lock_data data) {
+        static std::mutex mutexes[CURL_LOCK_DATA_LAST];
+        return mutexes[data];
+    }
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void*) { MutexFor(data).lock(); }
+    static void Unlock(CURL*, curl_lock_data data, void*) { MutexFor(data).unlock(); }
+
+    CURLSH* share_;
+};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view TrimLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+struct HeaderList {
+    ~HeaderList() { curl_slist_free_all(list); }
+    curl_slist* list = nullptr;
+};
+
+}  // namespace
+
+struct HttpTransport::Curl {
+    Curl() : easy(curl_easy_init()) {}
+    ~Curl() { curl_easy_cleanup(easy); }
+    CURL* easy;
+};
+
+HttpTransport::HttpTransport(TransportLimits limits) : limits_(limits) {
+    ConnectionShare::Get();
+    curl_ = std::make_unique<Curl>();
+}
+
+HttpTransport::~HttpTransport() = default;
+
+void HttpTransport::Open(std::string_view method, std::string_view address) {
+    CURL* easy = curl_->easy;
+    curl_easy_reset(easy);
+    method_ = method;
+    address_ = address;
+    requestHeaders_.clear();
+    ClearReply();
+    curl_easy_setopt(easy, CURLOPT_SHARE, ConnectionShare::Get());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    SetTimeouts(limits_.connect, limits_.total);
+}
+
+void HttpTransport::SetRequestHeader(std::string_view name, std::string_view value) {
+    // libcurl drops "Name:" with nothing after it; "Name;" is its way of sending an empty header.
+    std::string line(name);
+    line += value.empty() ? ";" : ": ";
+    line += value;
+    requestHeaders_.push_back(std::move(line));
+}
+
+void HttpTransport::SetCredentials(std::string_view user, std::string_view password) {
+    curl_easy_setopt(curl_->easy, CURLOPT_USERNAME, std::string(user).c_str());
+    curl_easy_setopt(curl_->easy, CURLOPT_PASSWORD, std::string(password).c_str());
+    curl_easy_setopt(curl_->easy, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+}
+
+void HttpTransport::SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
+    curl_easy_setopt(curl_->easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect.count()));
+    curl_easy_setopt(curl_->easy, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
+}
+
+void HttpTransport::SetClientCertificate(std::string_view certificateFile) {
+    curl_easy_setopt(curl_->easy, CURLOPT_SSLCERT, std::string(certificateFile).c_str());
+}
+
+void HttpTransport::SetProxy(std::string_view proxyServer) {
+    curl_easy_setopt(curl_->easy, CURLOPT_PROXY, std::string(proxyServer).c_str());
+}
+
+void HttpTransport::ClearReply() {
+    status_ = 0;
+    bodyTooLarge_ = false;
+    error_.clear();
+    headers_.clear();
+    body_.clear();
+}
+
+void HttpTransport::Send(std::string_view body) {
+    CURL* easy = curl_->easy;
+    ClearReply();
+    HeaderList headers;
+    for (const std::string& line : requestHeaders_) {
+        headers.list = curl_slist_append(headers.list, line.c_str());
+    }
+    // Larger bodies would otherwise wait for a "100 Continue" the server may never send.
+    headers.list = curl_slist_append(headers.list, "Expect:");
+
+    curl_easy_setopt(easy, CURLOPT_URL, address_.c_str());
+    if (method_ == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (method_ == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        if (method_ != "POST") {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method_.c_str());
+        }
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, followRedirects_ ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+
+    CURLcode result = curl_easy_perform(easy);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+    if (result != CURLE_OK) {
+        std::string error = bodyTooLarge_ ? "reply body larger than the limit" : curl_easy_strerror(result);
+        ClearReply();
+        error_ = std::move(error);
+        address_.clear();
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    status_ = static_cast<int>(status);
+    const char* effective = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+    address_ = effective ? effective : "";
+}
+
+std::string HttpTransport::ResponseHeader(std::string_view name) const {
+    std::string_view rest = headers_;
+    while (!rest.empty()) {
+        size_t end = rest.find("\r\n");
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+        if (line.size() > name.size() && line[name.size()] == ':' && StartsWithNoCase(line, name)) {
+            std::string_view value = line.substr(name.size() + 1);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+                value.remove_prefix(1);
+            }
+            return std::string(value);
+        }
+    }
+    return {};
+}
+
+size_t HttpTransport::OnHeader(char* data, size_t size, size_t count, void* self) {
+    auto& transport = *static_cast<HttpTransport*>(self);
+    std::string_view line = TrimLineEnd(std::string_view(data, size * count));
+    if (StartsWithNoCase(line, "HTTP/")) {
+        transport.headers_.clear();  // a new reply begins (after "100 Continue" or a redirect)
+    } else if (!line.empty()) {
+        transport.headers_.append(line);
+        transport.headers_ += "\r\n";
+    }
+    return size * count;
+}
+
+size_t HttpTransport::OnBody(char* data, size_t size, size_t count, void* self) {
+    auto& transport = *static_cast<HttpTransport*>(self);
+    size_t bytes = size * count;
+    if (transport.body_.size() + bytes > transport.limits_.maxBodyBytes) {
+        transport.bodyTooLarge_ = true;
+        return 0;  // makes libcurl abort the transfer
+    }
+    transport.body_.append(data, bytes);
+    return bytes;
+}
+
+}  // namespace platform::net

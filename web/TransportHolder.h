@@ -1,0 +1,53 @@
+// Holds the current HTTP transport of the request object and the cookie jar, and forwards the
+// transport's operations. Every open makes a new transport; a copy of the holder copies the jar and
+// shares the same transport. Operations on a holder that was never opened read as empty.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/net/HttpTransport.h"
+
+namespace web {
+
+class TransportHolder {
+  public:
+    std::shared_ptr<platform::net::HttpTransport> Object() const { return transport_; }
+    void SetObject(std::shared_ptr<platform::net::HttpTransport> transport) {
+        transport_ = std::move(transport);
+    }
+
+    void Open(std::string_view method, std::string_view address);
+    void SendText(std::string_view body);
+    void SendBytes(std::string_view body);
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    std::string ResponseHeader(std::string_view name) const;
+    std::string AllResponseHeaders() const;
+
+    // Both update the jar from the current reply first.
+    std::string CookieValue(std::string_view name);
+    std::string AllCookies();
+    void UpdateCookieJar();
+    void SendCookieJar();
+
+    void SetCredentials(std::string_view user, std::string_view password);
+    void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
+    void SetClientCertificate(std::string_view certificateFile);
+    void SetProxy(std::string_view proxyServer);
+
+    std::string ResponseBody() const;
+    // The body as UTF-8 text, converted from the charset the reply's Content-Type names.
+    std::string ResponseText() const;
+    std::string CurrentAddress() const;
+    void SetRedirects(bool follow);
+    // The status code of the current reply; 0 when there was none.
+    int Status() const;
+
+  private:
+    std::shared_ptr<platform::net::HttpTransport> transport_;
+    std::string cookieJar_;
+};
+
+}  // namespace web
