@@ -1,0 +1,25 @@
+// The options of the searchd command.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace searchd {
+
+struct CommandLine {
+    int port = 0;
+    std::filesystem::path db;
+    std::filesystem::path data;
+    bool help = false;
+
+    // Parses the arguments after the program name; nothing, with a message in error, when they are
+    // not understood. Defaults: port 18086, the database in the user's cache folder, the shipped
+    // data file.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
+
+    static std::string Usage();
+};
+
+}  // namespace searchd

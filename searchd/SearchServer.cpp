@@ -1,0 +1,110 @@
+#include "searchd/SearchServer.h"
+
+#include <httplib.h>
+
+#include "platform/text/CharsetConverter.h"
+#include "searchd/OperationResult.h"
+#include "searchd/Pages.h"
+#include "searchd/SoapReply.h"
+#include "searchd/SoapRequest.h"
+#include "searchd/SuggestReply.h"
+
+namespace searchd {
+namespace {
+
+constexpr size_t kMaxSuggestions = 10;
+constexpr const char* kXml = "text/xml; charset=utf-8";
+constexpr const char* kHtml = "text/html; charset=utf-8";
+
+std::string Pattern(std::string_view path) {
+    std::string pattern;
+    for (char c : path) {
+        if (c == '.') {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern;
+}
+
+void HtmlPage(httplib::Server& server, std::string_view path, std::string (*page)()) {
+    server.Get(Pattern(path),
+               [page](const httplib::Request&, httplib::Response& res) { res.set_content(page(), kHtml); });
+}
+
+// Statuses the routes did not answer themselves (404, 413, a failure) get a short text body.
+httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    res.set_content("HTTP status " + std::to_string(res.status) + "\n", "text/plain; charset=utf-8");
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+}  // namespace
+
+SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
+    : pool_(pool), server_(std::make_unique<httplib::Server>()) {
+    const size_t threads = settings.threads;
+    // The server takes ownership of the queue it gets from this factory.
+    server_->new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
+    server_->set_tcp_nodelay(true);
+    server_->set_payload_max_length(settings.maxBodyBytes);
+    server_->set_read_timeout(settings.readTimeout);
+    server_->set_write_timeout(settings.readTimeout);
+    server_->set_keep_alive_max_count(1000);
+    server_->set_error_handler(httplib::Server::HandlerWithResponse(PlainError));
+    server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content(SoapReply::Fault("Server", "The service failed to answer"), kXml);
+    });
+    Route();
+}
+
+SearchServer::~SearchServer() = default;
+
+void SearchServer::Route() {
+    server_->Post(Pattern(kServicePath), [this](const httplib::Request& req, httplib::Response& res) {
+        SoapRequestError error;
+        const std::optional<SoapCall> call = SoapRequest::Parse(req.body, error);
+        if (!call) {
+            res.status = 500;
+            res.set_content(SoapReply::Fault("Client", platform::text::ValidUtf8(error.message)), kXml);
+            return;
+        }
+        std::string result = OperationResult(*pool_.Borrow(), *call);
+        res.set_content(SoapReply::Result(call->operation, result), kXml);
+    });
+    server_->Get("/su", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string keyword = platform::text::ValidUtf8(req.get_param_value("wd"));
+        const std::vector<std::string> suggestions = pool_.Borrow()->Suggest(keyword, kMaxSuggestions);
+        res.set_content(SuggestReply::Script(req.get_param_value("cb"), keyword, suggestions),
+                        "text/javascript; charset=gbk");
+    });
+    server_->Get(Pattern(kOnlinePlayPath), [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(Pages::OnlinePlayPage(req.get_param_value("s"), req.get_param_value("h"),
+                                              req.get_param_value("f")),
+                        kHtml);
+    });
+    HtmlPage(*server_, kStartPagePath, Pages::StartPage);
+    HtmlPage(*server_, kStartPagePath.substr(1), Pages::StartPage);
+    HtmlPage(*server_, kHomePagePath, Pages::HomePage);
+    HtmlPage(*server_, kMicroblogPath, Pages::MicroblogPage);
+}
+
+int SearchServer::Bind(int port) {
+    if (port == 0) {
+        return server_->bind_to_any_port("127.0.0.1");
+    }
+    return server_->bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+bool SearchServer::Listen() {
+    return server_->listen_after_bind();
+}
+
+void SearchServer::Stop() {
+    server_->stop();
+}
+
+}  // namespace searchd

@@ -1,0 +1,25 @@
+// The text the title index stores and the queries it answers.
+//
+// SQLite's unicode61 tokenizer keeps a run of Chinese characters together as one word, so a search for
+// a part of a Chinese title would find nothing. The index therefore stores a copy of each title with a
+// space around every CJK character, and a keyword is spaced the same way and searched as one phrase
+// whose last token may be a prefix: "地球" finds "流浪地球", "wand" finds "The Wandering Earth".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace searchd {
+
+// The title with a space on both sides of each CJK character. Bytes that are not valid UTF-8 become
+// spaces, so they separate words and never reach the index.
+std::string SpacedForIndex(std::string_view utf8);
+
+// A full-text query matching the keyword as a phrase anywhere in the title, its last token a prefix.
+// Empty when the keyword holds nothing to search for.
+std::string ContainsQuery(std::string_view keyword);
+
+// The same phrase, but only where the title starts with it.
+std::string StartsWithQuery(std::string_view keyword);
+
+}  // namespace searchd
