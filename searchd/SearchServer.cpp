@@ -53,6 +53,7 @@ SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
     server_->set_read_timeout(settings.readTimeout);
     server_->set_write_timeout(settings.readTimeout);
     server_->set_keep_alive_max_count(1000);
+    server_->set_keep_alive_timeout(settings.keepAliveTimeout.count());
     server_->set_error_handler(httplib::Server::HandlerWithResponse(PlainError));
     server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;

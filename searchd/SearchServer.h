@@ -32,6 +32,8 @@ struct ServerSettings {
     // The program posts its requests as form data, which the HTTP library caps at 8 KiB anyway.
     size_t maxBodyBytes = 8 * 1024;
     std::chrono::seconds readTimeout{5};
+    // How long an idle keep-alive connection is kept; Stop waits for open connections to end.
+    std::chrono::seconds keepAliveTimeout{5};
 };
 
 class SearchServer {
