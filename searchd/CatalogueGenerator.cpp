@@ -65,16 +65,22 @@ std::string Hash(Random& random) {
     return hash;
 }
 
-std::string Link(std::string_view prefix, uint64_t size, Random& random, const std::string& name) {
-    return std::string(prefix) + std::to_string(size) + "|" + Hash(random) + "|" + name + "|";
+// A link to a file of low to high MiB and some bytes. Every draw is its own statement, so the
+// sequence does not depend on the compiler's order of evaluation.
+std::string Link(std::string_view prefix, uint64_t low, uint64_t high, Random& random,
+                 const std::string& name) {
+    uint64_t size = random.Between(low, high) * kMebibyte;
+    size += random.Between(0, kMebibyte);
+    const std::string hash = Hash(random);
+    return std::string(prefix) + std::to_string(size) + "|" + hash + "|" + name + "|";
 }
 
 std::string BaseTitle(Random& random) {
     const uint64_t kind = random.Between(1, 100);
-    const std::string chinese =
-        std::string(random.Pick(kChineseFirst)) + std::string(random.Pick(kChineseSecond));
-    const std::string latin =
-        "The " + std::string(random.Pick(kLatinFirst)) + " " + std::string(random.Pick(kLatinSecond));
+    std::string chinese(random.Pick(kChineseFirst));
+    chinese += random.Pick(kChineseSecond);
+    std::string latin = "The ";
+    latin.append(random.Pick(kLatinFirst)).append(" ").append(random.Pick(kLatinSecond));
     if (kind <= 50) {
         return chinese;
     }
@@ -99,8 +105,10 @@ std::string Cast(Random& random) {
     std::string cast;
     const uint64_t people = random.Between(2, 4);
     for (uint64_t i = 0; i < people; ++i) {
-        cast += (i == 0 ? "" : " / ") + std::string(random.Pick(kSurnames)) +
-                std::string(random.Pick(kGivenNames));
+        if (i > 0) {
+            cast += " / ";
+        }
+        cast.append(random.Pick(kSurnames)).append(random.Pick(kGivenNames));
     }
     return cast;
 }
@@ -115,8 +123,7 @@ std::vector<std::string> Links(std::string_view prefix, const std::string& title
             char number[16];
             std::snprintf(number, sizeof number, "%02u", static_cast<unsigned>(n));
             const std::string name = title + " 第" + number + "集.rmvb";
-            links.push_back(Link(prefix, random.Between(150, 450) * kMebibyte + random.Between(0, kMebibyte),
-                                 random, name));
+            links.push_back(Link(prefix, 150, 450, random, name));
         }
         return links;
     }
@@ -124,17 +131,14 @@ std::vector<std::string> Links(std::string_view prefix, const std::string& title
     if (random.Chance(25)) {
         for (int part = 1; part <= 2; ++part) {
             const std::string name = title + " CD" + std::to_string(part) + extension;
-            links.push_back(Link(prefix, random.Between(350, 1400) * kMebibyte + random.Between(0, kMebibyte),
-                                 random, name));
+            links.push_back(Link(prefix, 350, 1400, random, name));
         }
     } else {
         // Films up to 4.4 GiB, so a good share lies above the 2 GiB that a 32-bit size can hold.
-        links.push_back(Link(prefix, random.Between(700, 4500) * kMebibyte + random.Between(0, kMebibyte),
-                             random, title + " 高清版" + extension));
+        links.push_back(Link(prefix, 700, 4500, random, title + " 高清版" + extension));
     }
     if (random.Chance(20)) {
-        links.push_back(Link(prefix, random.Between(3, 30) * kMebibyte + random.Between(0, kMebibyte), random,
-                             title + " 预告片.mp4"));
+        links.push_back(Link(prefix, 3, 30, random, title + " 预告片.mp4"));
     }
     return links;
 }

@@ -45,7 +45,10 @@ std::string SuggestReply::Script(std::string_view callback, std::string_view key
     std::string script(IsIdentifier(callback) ? callback : "a");
     script += "({q:" + Quoted(keyword) + ",p:false,s:[";
     for (size_t i = 0; i < suggestions.size(); ++i) {
-        script += (i == 0 ? "" : ",") + Quoted(suggestions[i]);
+        if (i > 0) {
+            script += ',';
+        }
+        script += Quoted(suggestions[i]);
     }
     script += "]});";
     return platform::text::CharsetConverter::Create("utf-8", "gbk")->Convert(script);
