@@ -8,7 +8,8 @@
 namespace web {
 namespace {
 
-constexpr std::string_view kBoundary = "---------------------------7dc2421de0480";
+// The multipart delimiter is two hyphens and the boundary the Content-Type names.
+constexpr std::string_view kDelimiter = "-----------------------------7dc2421de0480";
 constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 constexpr std::string_view kMultipartType =
     "multipart/form-data; boundary=---------------------------7dc2421de0480";
@@ -45,15 +46,15 @@ size_t HostStart(std::string_view address) {
 std::string MultipartBody(const std::vector<FilePart>& files, const std::vector<FieldPart>& fields) {
     std::string body;
     for (const FilePart& file : files) {
-        body.append(kBoundary).append("\r\nContent-Disposition: form-data; name=\"").append(file.fieldName);
+        body.append(kDelimiter).append("\r\nContent-Disposition: form-data; name=\"").append(file.fieldName);
         body.append("\"; filename=\"").append(file.fileName).append("\"\r\nContent-Type: ");
         body.append(MimeType(file.fileName)).append("\r\n\r\n").append(file.content).append("\r\n");
     }
     for (const FieldPart& field : fields) {
-        body.append(kBoundary).append("\r\nContent-Disposition: form-data; name=\"").append(field.fieldName);
+        body.append(kDelimiter).append("\r\nContent-Disposition: form-data; name=\"").append(field.fieldName);
         body.append("\"\r\n\r\n").append(field.value).append("\r\n");
     }
-    body.append(kBoundary).append("--");
+    body.append(kDelimiter).append("--");
     return body;
 }
 

@@ -39,37 +39,30 @@ std::string ReturnStart(std::string_view name) {
     return Cat({"<NS1:", name, "Response><return xsi:type=\"xsd:string\">"});
 }
 
+// The reply's text through the start of the result, with or without the XML declaration before it.
+std::string EnvelopedReturnStart(std::string_view name, bool withDeclaration) {
+    return Cat({withDeclaration ? kDeclaration : "", kEnvelope, kReplyBody, ReturnStart(name)});
+}
+
 std::string ReturnEnd(std::string_view name) {
     return Cat({"</return></NS1:", name, "Response>", kClose});
 }
 
 SoapOperation Search(std::string_view name, bool withDeclaration) {
-    std::string_view declaration = withDeclaration ? kDeclaration : "";
     return {name,
             kSearchPlaceholder,
             Template(name, "keyword", "xsd:string", kSearchPlaceholder),
-            Cat({declaration, kEnvelope, kReplyBody, ReturnStart(name)}),
+            EnvelopedReturnStart(name, withDeclaration),
             ReturnEnd(name),
             CutOrder::kCutThenConvert};
 }
 
-SoapOperation VodEpisodes() {
-    constexpr std::string_view name = "getvodandzhuyan";
+SoapOperation Episodes(std::string_view name, std::string startMarker, std::string endMarker) {
     return {name,
             kEpisodePlaceholder,
             Template(name, "index", "xsd:int", kEpisodePlaceholder),
-            ReturnStart(name),
-            "&lt;zy&gt;",
-            CutOrder::kConvertThenCut};
-}
-
-SoapOperation BaiduEpisodes() {
-    constexpr std::string_view name = "getbaidu";
-    return {name,
-            kEpisodePlaceholder,
-            Template(name, "index", "xsd:int", kEpisodePlaceholder),
-            Cat({kDeclaration, kEnvelope, kReplyBody, ReturnStart(name)}),
-            ReturnEnd(name),
+            std::move(startMarker),
+            std::move(endMarker),
             CutOrder::kConvertThenCut};
 }
 
@@ -82,8 +75,13 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }  // namespace
 
 const SoapOperation& SoapOperationFor(Operation operation) {
-    static const SoapOperation kOperations[] = {Search("searchvod", false), Search("searchbaidu", true),
-                                                VodEpisodes(), BaiduEpisodes()};
+    // The vod episodes end at the escaped separator before the second part of their result.
+    static const SoapOperation kOperations[] = {
+        Search("searchvod", false),
+        Search("searchbaidu", true),
+        Episodes("getvodandzhuyan", ReturnStart("getvodandzhuyan"), "&lt;zy&gt;"),
+        Episodes("getbaidu", EnvelopedReturnStart("getbaidu", true), ReturnEnd("getbaidu")),
+    };
     return kOperations[static_cast<int>(operation)];
 }
 

@@ -1,0 +1,129 @@
+#include "platform/net/HttpTransport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/RawHttpServer.h"
+
+namespace platform::net {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing_support::RawHttpServer;
+using testing_support::RecordedRequest;
+using testing_support::Reply;
+
+TEST(HttpTransport, SendsHeadersInOrderAndEmptyValuesAsEmptyHeaders) {
+    RawHttpServer server([](const RecordedRequest&) { return Reply(200, "ok"); });
+    HttpTransport transport;
+    transport.Open("POST", server.Address("/form"));
+    transport.SetRequestHeader("Cookie", "");
+    transport.SetRequestHeader("Accept", "*/*");
+    transport.SetRequestHeader("Content-Type", "text/plain");
+    transport.Send(std::string(2 << 20, 'x'));  // large enough for libcurl to want "100 Continue"
+
+    ASSERT_EQ(transport.Status(), 200);
+    RecordedRequest request = server.Requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target, "/form");
+    EXPECT_THAT(request.HeaderNames(),
+                ElementsAre("Host", "Cookie", "Accept", "Content-Type", "Content-Length"));
+    EXPECT_THAT(request.raw, HasSubstr("\r\nCookie:\r\n"));
+    EXPECT_THAT(request.raw, Not(HasSubstr("Expect")));
+    EXPECT_EQ(request.body.size(), 2u << 20);
+}
+
+TEST(HttpTransport, ReadsStatusHeadersBodyAndAddressWithoutFollowingRedirects) {
+    RawHttpServer server([](const RecordedRequest&) {
+        return Reply(302, std::string("a\0b", 3), "Location: /next\r\nSet-Cookie: a=1\r\n");
+    });
+    HttpTransport transport;
+    transport.Open("GET", server.Address("/start?x=1"));
+    transport.Send("");
+
+    EXPECT_EQ(transport.Status(), 302);
+    EXPECT_TRUE(transport.Error().empty());
+    EXPECT_EQ(transport.AllResponseHeaders(), "Location: /next\r\nSet-Cookie: a=1\r\nContent-Length: 3\r\n");
+    EXPECT_EQ(transport.ResponseHeader("location"), "/next");
+    EXPECT_EQ(transport.ResponseHeader("Missing"), "");
+    EXPECT_EQ(transport.ResponseBody(), std::string("a\0b", 3));
+    EXPECT_EQ(transport.CurrentAddress(), server.Address("/start?x=1"));
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST(HttpTransport, ReusesTheConnectionForTheNextTransport) {
+    RawHttpServer server([](const RecordedRequest&) { return Reply(200, "ok"); });
+    for (int i = 0; i < 3; ++i) {
+        HttpTransport transport;
+        transport.Open("GET", server.Address());
+        transport.Send("");
+        ASSERT_EQ(transport.Status(), 200);
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+struct FailureCase {
+    const char* name;
+    TransportLimits limits;
+    std::string reply;
+    std::chrono::milliseconds serverDelay;
+};
+
+class HttpTransportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(HttpTransportFailure, ReportsNoReplyAndReadsEmpty) {
+    const FailureCase& failure = GetParam();
+    RawHttpServer server([&](const RecordedRequest&) {
+        std::this_thread::sleep_for(failure.serverDelay);
+        return failure.reply;
+    });
+    HttpTransport transport(failure.limits);
+    transport.Open("GET", server.Address());
+    transport.Send("");
+
+    EXPECT_EQ(transport.Status(), 0);
+    EXPECT_FALSE(transport.Error().empty());
+    EXPECT_EQ(transport.AllResponseHeaders(), "");
+    EXPECT_EQ(transport.ResponseBody(), "");
+    EXPECT_EQ(transport.CurrentAddress(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HttpTransportFailure,
+    ::testing::Values(
+        FailureCase{"BodyOverTheCap", {.maxBodyBytes = 1000}, Reply(200, std::string(5000, 'x')), {}},
+        FailureCase{"BodyOverTheCapWithoutLength",
+                    {.maxBodyBytes = 1000},
+                    "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'x'),
+                    {}},
+        FailureCase{"Timeout",
+                    {.total = std::chrono::milliseconds(200)},
+                    Reply(200, "late"),
+                    std::chrono::milliseconds(800)},
+        FailureCase{"GarbageReply", {}, "not http at all\r\n\r\n", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpTransport, FailsOnRefusedConnectionsAndOtherSchemes) {
+    int closedPort;
+    {
+        RawHttpServer server([](const RecordedRequest&) { return Reply(200, ""); });
+        closedPort = server.Port();
+    }
+    for (std::string address : {"http://127.0.0.1:" + std::to_string(closedPort) + "/",
+                                std::string("file:///etc/passwd"), std::string("not an address")}) {
+        HttpTransport transport;
+        transport.Open("GET", address);
+        transport.Send("");
+        EXPECT_EQ(transport.Status(), 0) << address;
+        EXPECT_FALSE(transport.Error().empty()) << address;
+        EXPECT_EQ(transport.ResponseBody(), "") << address;
+    }
+}
+
+}  // namespace
+}  // namespace platform::net
