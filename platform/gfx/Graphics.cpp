@@ -186,6 +186,7 @@ struct Graphics::Cairo {
     // Starts one drawing call: Cairo re-reads pixels that BitBlt may have changed, and the clip is set.
     void Begin(const std::optional<PixelRect>& clip) {
         cairo_surface_mark_dirty(surface);
+        cairo_new_path(cr);  // the path is not part of the saved state: start every call afresh
         cairo_save(cr);
         if (clip) {
             cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
@@ -193,6 +194,7 @@ struct Graphics::Cairo {
         }
     }
     void End() {
+        cairo_new_path(cr);
         cairo_restore(cr);
         cairo_surface_flush(surface);
     }

@@ -114,6 +114,22 @@ TEST(GraphicsTest, GradientFromPointsTilesAndDiagonalModes) {
     EXPECT_EQ(diag.Pixel(19, 0), diag.Pixel(0, 19));
 }
 
+// Each path starts on its own: nothing joins it to where the previous call (here a text) ended.
+TEST(GraphicsTest, PathsDoNotContinueFromEarlierCalls) {
+    Surface target(60, 60);
+    Graphics g(target);
+    const auto font = Font::Create(kCjkFallbackFamily, 12, 0);
+    ASSERT_TRUE(font);
+    g.DrawString(u"字", *font, {0, 0, 20, 20}, StringFormat::GenericTypographic(), Brush::Solid(0xFF000000u));
+    Path path;
+    path.AddArc({40, 40, 10, 10}, 225, 90);  // starts on the diagonal from the text origin
+    path.AddLine({50, 50}, {55, 55});
+    g.DrawPath(Pen{0xFFFF0000u, 1}, path);
+    for (int i = 22; i < 38; ++i) {
+        ASSERT_EQ(target.Pixel(i, i), 0u) << i;
+    }
+}
+
 TEST(GraphicsTest, DegenerateShapesDrawNothingAndDoNotFail) {
     Surface target(10, 10);
     Graphics g(target);
