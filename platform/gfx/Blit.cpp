@@ -25,13 +25,12 @@ CopyRect Clip(const Surface& dst, int dx, int dy, int w, int h, const Surface& s
     return r;
 }
 
-uint32_t MixChannel(uint32_t s, uint32_t d, uint32_t a) {
-    return (s * a + d * (255 - a) + 127) / 255;
-}
-
-uint32_t Mix(uint32_t s, uint32_t d, uint32_t a) {
-    return MixChannel(s >> 24, d >> 24, a) << 24 | MixChannel((s >> 16) & 0xFF, (d >> 16) & 0xFF, a) << 16 |
-           MixChannel((s >> 8) & 0xFF, (d >> 8) & 0xFF, a) << 8 | MixChannel(s & 0xFF, d & 0xFF, a);
+// (s * a + d * (255 - a) + 127) / 255 without a division: for t <= 255 * 255 + 127,
+// (t + 1 + (t >> 8)) >> 8 equals t / 255 exactly. Every step fits in 16 bits, which lets the
+// compiler work on many bytes at once.
+uint8_t MixByte(uint16_t s, uint16_t d, uint16_t a) {
+    const auto t = static_cast<uint16_t>(s * a + d * (255 - a) + 127);
+    return static_cast<uint8_t>(static_cast<uint16_t>(t + 1 + (t >> 8)) >> 8);
 }
 
 }  // namespace
@@ -52,10 +51,14 @@ void AlphaBlend(Surface& dst, int dx, int dy, int w, int h, const Surface& src, 
                 uint8_t alpha) {
     const CopyRect r = Clip(dst, dx, dy, w, h, src, sx, sy);
     for (int row = 0; row < r.h; ++row) {
-        const uint32_t* from = src.Pixels() + static_cast<size_t>(r.sy + row) * src.Width() + r.sx;
-        uint32_t* to = dst.Pixels() + static_cast<size_t>(r.dy + row) * dst.Width() + r.dx;
-        for (int col = 0; col < r.w; ++col) {
-            to[col] = Mix(from[col], to[col], alpha);
+        // Every channel is mixed alike, so a row is a run of bytes (a loop the compiler vectorises).
+        const auto* from = reinterpret_cast<const uint8_t*>(
+            src.Pixels() + static_cast<size_t>(r.sy + row) * src.Width() + r.sx);
+        auto* to =
+            reinterpret_cast<uint8_t*>(dst.Pixels() + static_cast<size_t>(r.dy + row) * dst.Width() + r.dx);
+        const size_t bytes = static_cast<size_t>(r.w) * 4;
+        for (size_t i = 0; i < bytes; ++i) {
+            to[i] = MixByte(from[i], to[i], alpha);
         }
     }
 }

@@ -73,6 +73,30 @@ TEST(AlphaBlendTest, MixesEveryChannelWithConstantAlpha) {
     EXPECT_EQ(dst.Pixel(1, 0), 0xFF0000FFu);
 }
 
+// The fast channel arithmetic must give exactly (s * a + d * (255 - a) + 127) / 255 everywhere.
+TEST(AlphaBlendTest, MatchesTheFormulaForEveryByteValue) {
+    Surface src(256, 256), dst(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            src.Pixels()[y * 256 + x] = static_cast<uint32_t>(x) * 0x01010101u;
+        }
+    }
+    for (const uint32_t a : {1u, 51u, 127u, 128u, 204u, 254u}) {
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                dst.Pixels()[y * 256 + x] = static_cast<uint32_t>(y) * 0x01010101u;
+            }
+        }
+        AlphaBlend(dst, 0, 0, 256, 256, src, 0, 0, static_cast<uint8_t>(a));
+        for (uint32_t y = 0; y < 256; ++y) {
+            for (uint32_t x = 0; x < 256; ++x) {
+                const uint32_t want = (x * a + y * (255 - a) + 127) / 255;
+                ASSERT_EQ(dst.Pixel(x, y), want * 0x01010101u) << "a=" << a << " s=" << x << " d=" << y;
+            }
+        }
+    }
+}
+
 TEST(AlphaBlendTest, FullAlphaCopiesAndZeroKeeps) {
     const Surface src = Numbered(4, 4);
     Surface copy(4, 4);
