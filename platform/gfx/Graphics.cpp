@@ -178,13 +178,37 @@ PixelRect CoveredPixels(const RectF& rect) {
             CeilToInt(static_cast<double>(rect.top) + rect.height)};
 }
 
-// The Cairo side of a Graphics: an image surface over the Surface's own pixels.
+// The Cairo side of a Graphics: an image surface over the Surface's own pixels. It follows the
+// surface when the surface's pixels are replaced (a new Surface assigned to the same object).
 struct Graphics::Cairo {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    const uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+
+    explicit Cairo(Surface& target) { Attach(target); }
+    ~Cairo() { Detach(); }
+
+    void Attach(Surface& target) {
+        pixels = target.Pixels();
+        width = target.Width();
+        height = target.Height();
+        surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Pixels()),
+                                                      CAIRO_FORMAT_ARGB32, width, height, width * 4);
+        cr = cairo_create(surface);
+    }
+    void Detach() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
 
     // Starts one drawing call: Cairo re-reads pixels that BitBlt may have changed, and the clip is set.
-    void Begin(const std::optional<PixelRect>& clip) {
+    void Begin(Surface& target, const std::optional<PixelRect>& clip) {
+        if (target.Pixels() != pixels || target.Width() != width || target.Height() != height) {
+            Detach();
+            Attach(target);
+        }
         cairo_surface_mark_dirty(surface);
         cairo_new_path(cr);  // the path is not part of the saved state: start every call afresh
         cairo_save(cr);
@@ -200,17 +224,9 @@ struct Graphics::Cairo {
     }
 };
 
-Graphics::Graphics(Surface& target) : target_(&target), cairo_(std::make_unique<Cairo>()) {
-    auto* data = reinterpret_cast<unsigned char*>(target.Pixels());
-    cairo_->surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, target.Width(),
-                                                          target.Height(), target.Width() * 4);
-    cairo_->cr = cairo_create(cairo_->surface);
-}
+Graphics::Graphics(Surface& target) : target_(&target), cairo_(std::make_unique<Cairo>(target)) {}
 
-Graphics::~Graphics() {
-    cairo_destroy(cairo_->cr);
-    cairo_surface_destroy(cairo_->surface);
-}
+Graphics::~Graphics() = default;
 
 bool Graphics::AntiAliased() const {
     return smoothing_ == SmoothingMode::AntiAlias || smoothing_ == SmoothingMode::HighQuality;
@@ -264,7 +280,7 @@ void Graphics::FillRectangle(const Brush& brush, const RectF& rect) {
         return;
     }
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     if (AntiAliased()) {
         cairo_translate(cr, FillOffset(), FillOffset());
         cairo_rectangle(cr, rect.left, rect.top, rect.width, rect.height);
@@ -296,7 +312,7 @@ void PrepareStroke(cairo_t* cr, const Pen& pen, bool antiAliased, double offset,
 
 void Graphics::DrawRectangle(const Pen& pen, const RectF& rect) {
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     PrepareStroke(cr, pen, AntiAliased(), FillOffset());
     cairo_rectangle(cr, rect.left, rect.top, rect.width, rect.height);
     cairo_stroke(cr);
@@ -305,7 +321,7 @@ void Graphics::DrawRectangle(const Pen& pen, const RectF& rect) {
 
 void Graphics::DrawLine(const Pen& pen, PointF from, PointF to) {
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     PrepareStroke(cr, pen, AntiAliased(), FillOffset());
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
@@ -318,7 +334,7 @@ void Graphics::FillEllipse(const Brush& brush, const RectF& box) {
         return;
     }
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     cairo_set_antialias(cr, AntiAliased() ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_translate(cr, FillOffset(), FillOffset());
     AddEllipse(cr, box);
@@ -329,7 +345,7 @@ void Graphics::FillEllipse(const Brush& brush, const RectF& box) {
 
 void Graphics::DrawEllipse(const Pen& pen, const RectF& box) {
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     PrepareStroke(cr, pen, AntiAliased(), FillOffset());
     AddEllipse(cr, box);
     cairo_stroke(cr);
@@ -338,7 +354,7 @@ void Graphics::DrawEllipse(const Pen& pen, const RectF& box) {
 
 void Graphics::FillPath(const Brush& brush, const Path& path) {
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     cairo_set_antialias(cr, AntiAliased() ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_translate(cr, FillOffset(), FillOffset());
     AddPath(cr, path);
@@ -355,7 +371,7 @@ void Graphics::FillPath(const Brush& brush, const Path& path) {
 
 void Graphics::DrawPath(const Pen& pen, const Path& path) {
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     // Outlining both edges of a widened band covers the band and half the pen beyond each edge.
     PrepareStroke(cr, pen, AntiAliased(), FillOffset(), path.WidenWidth());
     AddPath(cr, path);
@@ -438,7 +454,7 @@ void Graphics::DrawSurface(const Surface& surface, const RectF& destination, con
     cairo_pattern_set_matrix(pattern, &m);
 
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     cairo_set_antialias(cr, AntiAliased() ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_rectangle(cr, destination.left, destination.top, destination.width, destination.height);
     cairo_set_source(cr, pattern);
@@ -451,7 +467,7 @@ void Graphics::DrawSurface(const Surface& surface, const RectF& destination, con
 void Graphics::DrawString(const std::u16string& text, const Font& font, const RectF& layout,
                           const StringFormat& format, const Brush& brush) {
     cairo_t* cr = cairo_->cr;
-    cairo_->Begin(clip_);
+    cairo_->Begin(*target_, clip_);
     auto placed = LayOutText(cr, text, font.FaceFamily(), font.Size(), font.Style(), layout, format);
     if (placed) {
         if (!(format.flags & kFormatNoClip)) {

@@ -8,8 +8,9 @@
 // map pixel for pixel. Clip rectangles are whole pixels: those whose centres lie inside.
 //
 // Colours are straight ARGB (alpha in the top byte); the surface holds premultiplied pixels. A
-// Graphics keeps a reference to its surface, which must outlive it; the surface may be changed by
-// BitBlt between drawing calls.
+// Graphics keeps a reference to its surface, which must outlive it; the surface's pixels may be
+// changed by BitBlt between drawing calls, and the surface may be replaced by another (assigned to
+// the same Surface object): the next call draws on the new pixels.
 #pragma once
 
 #include <array>

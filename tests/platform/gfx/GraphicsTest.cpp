@@ -95,6 +95,18 @@ TEST(GraphicsTest, SeesPixelsCopiedInBetweenCalls) {
     EXPECT_EQ(target.Pixel(1, 1), 0xFFFFFFFFu);
 }
 
+TEST(GraphicsTest, FollowsASurfaceThatIsReplaced) {
+    Surface target(10, 10);
+    Graphics g(target);
+    g.SetSmoothingMode(SmoothingMode::AntiAlias);
+    g.FillEllipse(Brush::Solid(0xFF000000u), {0, 0, 4, 4});
+    target = Surface(40, 30);  // as a buffer grows with its window
+    g.FillEllipse(Brush::Solid(0xFF0000FFu), {20, 10, 10, 10});
+    g.DrawLine(Pen{0xFF00FF00u, 1}, {0, 29}, {39, 29});
+    EXPECT_EQ(target.Pixel(25, 15), 0xFF0000FFu);
+    EXPECT_EQ(target.Pixel(38, 29), 0xFF00FF00u);
+}
+
 TEST(GraphicsTest, GradientFromPointsTilesAndDiagonalModes) {
     Surface target(40, 10);
     Graphics g(target);
