@@ -75,8 +75,7 @@ std::optional<DecodedImage> DecodeGif(std::span<const uint8_t> bytes) {
         return std::nullopt;
     }
     const int64_t canvasPixels = static_cast<int64_t>(gif->SWidth) * gif->SHeight;
-    if (gif->SWidth <= 0 || gif->SHeight <= 0 || canvasPixels > kMaxImagePixels ||
-        canvasPixels * gif->ImageCount > kMaxAnimationPixels) {
+    if (!AcceptableSize(gif->SWidth, gif->SHeight) || canvasPixels * gif->ImageCount > kMaxAnimationPixels) {
         return std::nullopt;
     }
     DecodedImage out;

@@ -78,7 +78,7 @@ std::unique_ptr<Image> Image::FromPixels(int width, int height, int stride, cons
     if (format != PixelFormat::Rgb32 && format != PixelFormat::Argb32 && format != PixelFormat::Pargb32) {
         return nullptr;
     }
-    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxImagePixels) {
+    if (!AcceptableSize(width, height)) {
         return nullptr;
     }
     Surface surface(width, height);

@@ -16,9 +16,16 @@ struct DecodedImage {
     bool animated = false;
 };
 
-// The largest canvas a decoder accepts, and the most pixels all frames of a GIF may hold together.
-inline constexpr int64_t kMaxImagePixels = 64LL * 1024 * 1024;
-inline constexpr int64_t kMaxAnimationPixels = 256LL * 1024 * 1024;
+// The largest picture a decoder accepts (per side and in all), and the most pixels all frames of a
+// GIF may hold together.
+inline constexpr int kMaxImageSide = 16384;
+inline constexpr int64_t kMaxImagePixels = 16LL * 1024 * 1024;
+inline constexpr int64_t kMaxAnimationPixels = 128LL * 1024 * 1024;
+
+inline bool AcceptableSize(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           width * height <= kMaxImagePixels;
+}
 
 std::optional<DecodedImage> DecodeGif(std::span<const uint8_t> bytes);
 // PNG, JPEG, BMP and ICO through gdk-pixbuf, chosen by the file's signature.

@@ -2,6 +2,7 @@
 // no other gdk-pixbuf loader ever sees the bytes.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/gfx/ImageDecoders.h"
@@ -52,24 +53,61 @@ Surface FromPixbuf(GdkPixbuf* pixbuf) {
     return s;
 }
 
+// Notes a picture that announces a size we do not accept; the bytes after it are then not fed to the
+// loader, so its pixels are never allocated.
+void NoteOversize(GdkPixbufLoader* /*loader*/, gint width, gint height, gpointer oversize) {
+    if (!AcceptableSize(width, height)) {
+        *static_cast<bool*>(oversize) = true;
+    }
+}
+
+constexpr size_t kChunk = 16 * 1024;
+
+uint32_t BigEndian32(std::span<const uint8_t> b, size_t at) {
+    return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
+}
+
+int64_t LittleEndianSigned32(std::span<const uint8_t> b, size_t at) {
+    return static_cast<int32_t>(uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
+                                uint32_t{b[at + 3]} << 24);
+}
+
+// PNG and BMP headers state the size up front; those loaders allocate it as soon as they read it,
+// within the same write, so an unacceptable size is refused before the loader sees the bytes.
+bool HeaderSizeAcceptable(std::span<const uint8_t> bytes, std::string_view type) {
+    if (type == "png" && bytes.size() >= 24) {
+        return AcceptableSize(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+    }
+    if (type == "bmp" && bytes.size() >= 26) {
+        const int64_t height = LittleEndianSigned32(bytes, 22);
+        return AcceptableSize(LittleEndianSigned32(bytes, 18), height < 0 ? -height : height);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<DecodedImage> DecodeStill(std::span<const uint8_t> bytes) {
     const char* type = LoaderFor(bytes);
-    if (type == nullptr) {
+    if (type == nullptr || !HeaderSizeAcceptable(bytes, type)) {
         return std::nullopt;
     }
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
     if (loader == nullptr) {
         return std::nullopt;
     }
-    const bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
+    bool oversize = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(NoteOversize), &oversize);
+    bool written = true;
+    for (size_t at = 0; written && !oversize && at < bytes.size(); at += kChunk) {
+        written =
+            gdk_pixbuf_loader_write(loader, bytes.data() + at, std::min(kChunk, bytes.size() - at), nullptr);
+    }
     const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
     GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
     std::optional<DecodedImage> out;
-    if (pixbuf != nullptr && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
-        static_cast<int64_t>(gdk_pixbuf_get_width(pixbuf)) * gdk_pixbuf_get_height(pixbuf) <=
-            kMaxImagePixels) {
+    if (pixbuf != nullptr && !oversize && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
+        AcceptableSize(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf))) {
         out.emplace();
         out->frames.push_back(FromPixbuf(pixbuf));
     }

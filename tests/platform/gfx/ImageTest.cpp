@@ -143,6 +143,45 @@ TEST(ImageDecodeTest, BrokenOrUnknownBytesFail) {
     EXPECT_FALSE(Image::LoadFile("/nonexistent/picture.png"));
 }
 
+// Damaged pictures either decode to something of a sane size or fail; they never crash.
+TEST(ImageDecodeTest, MutatedPicturesNeverCrash) {
+    const testgif::Builder builder(3, 3, kPalette);
+    Surface s(6, 5);
+    s.Fill(0x80402010u);
+    const std::vector<std::vector<uint8_t>> seeds = {
+        builder.Build(
+            {{0, 0, 3, 3, std::vector<uint8_t>(9, 1), 10, 2, -1}, {1, 1, 2, 2, {0, 1, 2, 3}, 20, 3, 0}}),
+        PngBytes(s), BmpBytes(), IcoBytes(), JpegBytes()};
+    uint32_t random = 12345;
+    auto next = [&random] { return random = random * 1103515245u + 12345u, random >> 8; };
+    for (const auto& seed : seeds) {
+        for (int round = 0; round < 150; ++round) {
+            std::vector<uint8_t> bytes = seed;
+            const int changes = 1 + static_cast<int>(next() % 4);
+            for (int c = 0; c < changes; ++c) {
+                bytes[next() % bytes.size()] = static_cast<uint8_t>(next());
+            }
+            if (round % 5 == 0) {
+                bytes.resize(next() % bytes.size());
+            }
+            const auto image = Image::Decode(bytes);
+            if (image) {
+                EXPECT_GT(image->Width(), 0);
+                EXPECT_LE(image->Width(), 16384);
+                EXPECT_LE(image->Height(), 16384);
+            }
+        }
+    }
+}
+
+// A BMP header that claims 30000 x 30000 pixels is refused.
+TEST(ImageDecodeTest, OversizedStillPictureIsRefused) {
+    std::vector<uint8_t> bmp = BmpBytes();
+    bmp[18] = 0x30, bmp[19] = 0x75;  // width 30000
+    bmp[22] = 0x30, bmp[23] = 0x75;  // height 30000
+    EXPECT_FALSE(Image::Decode(bmp));
+}
+
 TEST(ImageDecodeTest, OversizedGifCanvasIsRefused) {
     const testgif::Builder builder(60000, 60000, kPalette);
     EXPECT_FALSE(Image::Decode(builder.Build({{0, 0, 1, 1, {0}, 0, 0, -1}})));
