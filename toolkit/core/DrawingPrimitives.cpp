@@ -28,7 +28,10 @@ void Line(Graphics& g, const gfx::Pen& pen, float x1, float y1, float x2, float 
 }  // namespace
 
 void FillGradientRect(Graphics& g, const RectF& rect, ARGB colour1, ARGB colour2, int mode) {
-    const auto gradientMode = static_cast<gfx::GradientMode>(mode & 3);
+    if (mode < 0 || mode > 3) {
+        return;  // no such gradient: nothing is drawn
+    }
+    const auto gradientMode = static_cast<gfx::GradientMode>(mode);
     g.FillRectangle(
         gfx::Brush::LinearFromRect(rect, colour1, colour2, gradientMode, gfx::WrapMode::TileFlipXY),
         Overdrawn(rect));

@@ -26,7 +26,7 @@ platform::gfx::Brush MakeSolidBrush(ARGB colour);
 
 // Both fill (left-1, top-1, width+1, height+1), so adjacent fills overlap and no seam shows.
 // The gradient runs across the given rectangle: mode 1 top to bottom, 0 left to right, 2 and 3
-// diagonally; beyond it the colours repeat mirrored.
+// diagonally (another mode draws nothing); beyond it the colours repeat mirrored.
 void FillGradientRect(Graphics& g, const RectF& rect, ARGB colour1, ARGB colour2, int mode = 1);
 void FillSolidRect(Graphics& g, const RectF& rect, ARGB colour);
 

@@ -154,6 +154,21 @@ TEST_F(TextDrawingTest, WrapsOnlyWithoutNoWrap) {
     EXPECT_LT(InkOf(single).bottom, font_->Height());
 }
 
+// Wrapped text with ellipsis trimming ends on the last line that fits whole; without trimming the
+// next line shows cut off at the rectangle.
+TEST_F(TextDrawingTest, EllipsisTrimmingKeepsOnlyLinesThatFit) {
+    const float line = font_->Height();
+    const RectF rect{0, 0, 60, line * 1.6f};
+    const std::string text = "一二三四五六七八九十一二三四五";
+    Surface trimmed(100, 100), cut(100, 100);
+    platform::gfx::Graphics gt(trimmed), gc(cut);
+    DrawTextInRect(rect, gt, text, font_.get(), ArgbFromRgb(0), 0, 3, 0, 0);
+    DrawTextInRect(rect, gc, text, font_.get(), ArgbFromRgb(0), 0, 0, 0, 0);
+    EXPECT_LT(InkOf(trimmed).bottom, line);
+    EXPECT_GT(InkOf(cut).bottom, line);
+    EXPECT_LT(InkOf(cut).bottom, rect.height);
+}
+
 TEST_F(TextDrawingTest, HotkeyPrefixShownHiddenOrLiteral) {
     auto ink = [&](const char* text, int prefix) {
         Surface s(200, 40);
