@@ -53,4 +53,3 @@ BENCHMARK(BM_SearchRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -157,4 +157,3 @@ BENCHMARK(BM_SearchVod100k)
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+// Still pictures (PNG, JPEG, BMP, ICO) on gdk-pixbuf. The loader is chosen by the file's signature, so
+// no other gdk-pixbuf loader ever sees the bytes.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/gfx/ImageDecoders.h"
+
+namespace platform::gfx {
+
+namespace {
+
+const char* LoaderFor(std::span<const uint8_t> bytes) {
+    auto starts = [&](std::string_view magic) {
+        return bytes.size() >= magic.size() &&
+               std::equal(magic.begin(), magic.end(), bytes.begin(),
+                          [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
+    };
+    if (starts("\x89PNG")) {
+        return "png";
+    }
+    if (starts("\xFF\xD8\xFF")) {
+        return "jpeg";
+    }
+    if (starts("BM")) {
+        return "bmp";
+    }
+    if (starts(std::string_view("\0\0\1\0", 4)) || starts(std::string_view("\0\0\2\0", 4))) {
+        return "ico";
+    }
+    return nullptr;
+}
+
+Surface FromPixbuf(GdkPixbuf* pixbuf) {
+    const int w = gdk_pixbuf_get_width(pixbuf);
+    const int h = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guint8* data = gdk_pixbuf_read_pixels(pixbuf);
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y) {
+        const guint8* row = data + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            const guint8* p = row + static_cast<size_t>(x) * channels;
+            const uint32_t a = alpha ? p[3] : 255;
+            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            s.Pixels()[static_cast<size_t>(y) * w + x] =
+                a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
+        }
+    }
+    return s;
+}
+
+// Notes a picture that announces a size we do not accept; the bytes after it are then not fed to the
+// loader, so its pixels are never allocated.
+void NoteOversize(GdkPixbufLoader* /*loader*/, gint width, gint height, gpointer oversize) {
+    if (!AcceptableSize(width, height)) {
+        *static_cast<bool*>(oversize) = true;
+    }
+}
+
+constexpr size_t kChunk = 16 * 1024;
+
+uint32_t BigEndian32(std::span<const uint8_t> b, size_t at) {
+    return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
+}
+
+int64_t LittleEndianSigned32(std::span<const uint8_t> b, size_t at) {
+    return static_cast<int32_t>(uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
+                                uint32_t{b[at + 3]} << 24);
+}
+
+// PNG and BMP headers state the size up front; those loaders allocate it as soon as they read it,
+// within the same write, so an unacceptable size is refused before the loader sees the bytes.
+bool HeaderSizeAcceptable(std::span<const uint8_t> bytes, std::string_view type) {
+    if (type == "png" && bytes.size() >= 24) {
+        return AcceptableSize(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+    }
+    if (type == "bmp" && bytes.size() >= 26) {
+        const int64_t height = LittleEndianSigned32(bytes, 22);
+        return AcceptableSize(LittleEndianSigned32(bytes, 18), height < 0 ? -height : height);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<DecodedImage> DecodeStill(std::span<const uint8_t> bytes) {
+    const char* type = LoaderFor(bytes);
+    if (type == nullptr || !HeaderSizeAcceptable(bytes, type)) {
+        return std::nullopt;
+    }
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
+    if (loader == nullptr) {
+        return std::nullopt;
+    }
+    bool oversize = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(NoteOversize), &oversize);
+    bool written = true;
+    for (size_t at = 0; written && !oversize && at < bytes.size(); at += kChunk) {
+        written =
+            gdk_pixbuf_loader_write(loader, bytes.data() + at, std::min(kChunk, bytes.size() - at), nullptr);
+    }
+    const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    std::optional<DecodedImage> out;
+    if (pixbuf != nullptr && !oversize && gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
+        AcceptableSize(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf))) {
+        out.emplace();
+        out->frames.push_back(FromPixbuf(pixbuf));
+    }
+    g_object_unref(loader);
+    return out;
+}
+
+}  // namespace platform::gfx

@@ -1,0 +1,140 @@
+#include "toolkit/core/TextDrawing.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/gfx/Image.h"
+#include "platform/gfx/Path.h"
+#include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/TextConversion.h"
+
+namespace toolkit {
+
+namespace gfx = platform::gfx;
+
+namespace {
+
+constexpr size_t kFamilyNameCapacity = 31;  // a 32-character buffer with its terminating NUL
+constexpr uint8_t kEffectAlpha = 150;
+constexpr int32_t kArgbPixelFormat = 0x26200A;
+
+int Trunc(float v) {
+    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
+}
+
+}  // namespace
+
+TextBox TextBoxForAlign(const RectF& rect, int align, float fontHeight) {
+    TextBox box{rect, align};
+    if (align >= 3) {
+        const int h = Trunc(fontHeight);
+        box.rect.top = rect.top + (rect.height - static_cast<float>(h)) / 2 - 1;
+        box.rect.height = static_cast<float>(h);
+        box.align = align - 3;
+    }
+    return box;
+}
+
+uint32_t ContrastColour(ARGB colour) {
+    const int brightRed = ((colour >> 16) & 0xFF) >= 126 ? 1 : 0;
+    const int brightGreen = ((colour >> 8) & 0xFF) >= 126 ? 1 : 0;
+    const int brightBlue = (colour & 0xFF) >= 126 ? 1 : 0;
+    return brightRed + brightGreen + brightBlue >= 2 ? 0x000000u : 0xFFFFFFu;
+}
+
+void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, const gfx::Font* font,
+                    ARGB colour, int align, int trimming, int prefix, int flags, int effect) {
+    if (font == nullptr || text.empty()) {
+        return;
+    }
+    const std::u16string wide = AnsiToWide(text);
+    const TextBox box = TextBoxForAlign(rect, align, FontHeight(g, font));
+    StringFormatObject format;
+    format.InitGenericTypographic();
+    format.SetAlign(box.align);
+    format.SetTrimming(trimming);
+    format.SetFlags(flags);
+    format.SetHotkeyPrefix(prefix);
+    const gfx::StringFormat& f = *format.GetHandle();
+
+    const uint32_t k = ContrastColour(colour);
+    const gfx::Brush shadow = MakeSolidBrush(ArgbFromRgb(k, kEffectAlpha));
+    RectF moved = box.rect;
+    switch (effect) {
+        case kEffectShadowUpLeft:
+            moved.left -= 1;
+            moved.top -= 1;
+            g.DrawString(wide, *font, moved, f, shadow);
+            break;
+        case kEffectShadowDownRight:
+            moved.left += 1;
+            moved.top += 1;
+            g.DrawString(wide, *font, moved, f, shadow);
+            break;
+        case kEffectGlow:
+            DrawGlowHalo(box.rect, g, wide, format, *font, k);
+            break;
+        default:
+            break;
+    }
+    g.DrawString(wide, *font, box.rect, f, MakeSolidBrush(colour));
+}
+
+// The outline is drawn, shrunk to a third and enlarged again, which spreads it into a soft halo.
+void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& text,
+                  const StringFormatObject& format, const gfx::Font& font, uint32_t k) {
+    const int w = Trunc(rect.width);
+    const int h = Trunc(rect.height);
+    const gfx::StringFormat* f = format.GetHandle();
+    std::unique_ptr<gfx::Image> b1 = gfx::Image::FromPixels(w, h, 0, nullptr, kArgbPixelFormat);
+    if (f == nullptr || !b1) {
+        return;
+    }
+    {
+        gfx::Graphics g1(b1->Frame());
+        const gfx::Pen pen = MakePen(ArgbFromRgb(k, kEffectAlpha), 1.0f);
+        gfx::Path path;
+        path.AddString(text, FontFamilyName(&font), font.Style(), font.Size(),
+                       {0, 0, rect.width, rect.height}, *f);
+        path.Widen(pen.width);
+        g1.DrawPath(pen, path);
+    }
+    gfx::Graphics g2(b1->Frame());
+    g2.SetSmoothingMode(gfx::SmoothingMode::None);
+    g2.SetCompositingQuality(gfx::CompositingQuality::AssumeLinear);
+    g2.SetInterpolationMode(gfx::InterpolationMode::HighQuality);
+
+    const RectF whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    const RectF third{0, 0, static_cast<float>(w / 3), static_cast<float>(h / 3)};
+    std::unique_ptr<gfx::Image> b2 = gfx::Image::FromPixels(w / 3, h / 3, 0, nullptr, kArgbPixelFormat);
+    if (b2) {
+        gfx::Graphics g3(b2->Frame());
+        g3.SetInterpolationMode(gfx::InterpolationMode::HighQualityBicubic);
+        g3.SetPixelOffsetMode(gfx::PixelOffsetMode::None);
+        g3.DrawImage(*b1, third, whole);
+    }
+    g2.Clear(0);
+    if (b2) {
+        g2.DrawImage(*b2, whole, third);
+    }
+    g.DrawImage(*b1, {rect.left, rect.top, rect.width, rect.height}, whole);
+}
+
+float FontHeight(const gfx::Graphics& /*g*/, const gfx::Font* font) {
+    return font ? font->Height() : 0.0f;
+}
+
+std::string FontFamilyName(const gfx::Font* font) {
+    if (font == nullptr) {
+        return {};
+    }
+    std::u16string name = AnsiToWide(font->Family());
+    if (name.size() > kFamilyNameCapacity) {
+        const bool splitsPair =
+            name[kFamilyNameCapacity - 1] >= 0xD800 && name[kFamilyNameCapacity - 1] <= 0xDBFF;
+        name.resize(splitsPair ? kFamilyNameCapacity - 1 : kFamilyNameCapacity);
+    }
+    return WideToAnsi(name);
+}
+
+}  // namespace toolkit
