@@ -5,12 +5,10 @@
 
 #include <vector>
 
-#include "platform/gfx/Geometry.h"
 #include "platform/ui/Types.h"
+#include "toolkit/core/DrawingTypes.h"
 
 namespace toolkit {
-
-using platform::gfx::RectF;
 
 class Control;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gfx/Blit.h"
+#include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 #include "platform/headless/HeadlessWindowSystem.h"
 #include "toolkit/core/Control.h"
@@ -52,6 +53,7 @@ class HostTest : public ::testing::Test {
         background.Fill(kBackground);
         gfx::BitBlt(composition, 0, 0, kWidth, kHeight, background, 0, 0);
         gfx::BitBlt(presentation, 0, 0, kWidth, kHeight, background, 0, 0);
+        gfx::BitBlt(system.WindowSurface(hwnd), 0, 0, kWidth, kHeight, background, 0, 0);
         HostWindowRecord record;
         record.windowRect = system.GetWindowRect(hwnd);
         record.procStub = &host;
@@ -60,6 +62,7 @@ class HostTest : public ::testing::Test {
         record.presentationDc = &presentation;
         record.backgroundDc = &background;
         record.compositionDc = &composition;
+        record.compositionGraphics = &compositionGraphics;
         hostIndex = HostWindows().Append(record);
     }
 
@@ -78,6 +81,7 @@ class HostTest : public ::testing::Test {
     gfx::Surface background{kWidth, kHeight};
     gfx::Surface composition{kWidth, kHeight};
     gfx::Surface presentation{kWidth, kHeight};
+    gfx::Graphics compositionGraphics{composition};
     int hostIndex = 0;
 };
 
