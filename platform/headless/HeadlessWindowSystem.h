@@ -1,0 +1,273 @@
+// The in-memory window system: no display, fully deterministic.
+//
+// Windows live at screen positions on a screen with a work area; each window's surface is readable
+// (ScreenImage masks it with the window region). A virtual clock moves only when a test advances it,
+// and then fires due timers in order through the message loop, one tick per period, each only when
+// the queue is empty. Input is injected as the system would produce it: the pointer moves before a
+// press, a quick second press near the first becomes a double-click, a pointer that leaves a tracked
+// window brings one WM_MOUSELEAVE (held back while the capture is set), and every injection is
+// handled before the call returns. Move and size drags that the program starts are completed by the
+// test. Menus, save dialogs and message boxes take scripted answers; they and the clipboard and shell
+// calls are recorded, and the clipboard and shell can be made to fail.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Surface.h"
+#include "platform/headless/HeadlessBrowserPane.h"
+#include "platform/headless/HeadlessEditBox.h"
+#include "platform/headless/HeadlessListBox.h"
+#include "platform/headless/HeadlessTooltip.h"
+#include "platform/ui/WindowSystem.h"
+
+namespace platform::headless {
+
+struct ScreenConfig {
+    ui::Rect screen{0, 0, 1024, 768};
+    ui::Rect workArea{0, 0, 1024, 728};
+    std::string uiFontFace = "WenQuanYi Zen Hei";
+};
+
+enum class MouseButton { kLeft, kRight };
+
+struct DragRequest {
+    ui::Hwnd hwnd = ui::kNoWindow;
+    bool sizing = false;  // false: a move
+    int edge = 0;         // sizing edge 1..8
+};
+
+struct MenuCall {
+    ui::Hwnd owner;
+    ui::Menu menu;
+    ui::Point at;
+    int chosen;
+};
+
+struct SaveDialogCall {
+    ui::SaveDialogOptions options;
+    std::optional<std::string> answer;
+};
+
+struct MessageBoxCall {
+    ui::Hwnd owner;
+    std::string text;
+    std::string caption;
+    std::uint32_t style;
+};
+
+struct ShellCall {
+    enum class Kind { kOpenFile, kOpenAddress } kind;
+    std::string target;
+    bool succeeded;
+};
+
+class HeadlessWindowSystem final : public ui::WindowSystem {
+  public:
+    // The double-click rule: the same button on the same window within this time and distance.
+    static constexpr int kDoubleClickTimeMs = 500;
+    static constexpr int kDoubleClickDistance = 2;
+    static constexpr int kMinimumTimerPeriodMs = 10;
+    // RunMessageLoop's result when everything is handled, no quit came and no idle step is left.
+    static constexpr int kLoopIdle = -1;
+
+    explicit HeadlessWindowSystem(ScreenConfig config = {});
+    ~HeadlessWindowSystem() override;
+
+    // --- the window system ---
+    ui::Hwnd CreateWindow(const ui::WindowOptions& options) override;
+    bool DestroyWindow(ui::Hwnd hwnd) override;
+    bool IsWindow(ui::Hwnd hwnd) const override { return windows_.count(hwnd) != 0; }
+    ui::WindowProc SetWindowProc(ui::Hwnd hwnd, ui::WindowProc proc) override;
+    ui::LResult DefWindowProc(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam,
+                              ui::LParam lParam) override;
+    ui::LResult SendMessage(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam,
+                            ui::LParam lParam) override;
+    bool PostMessage(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam) override;
+    void PostQuitMessage(int exitCode) override;
+    int RunMessageLoop() override;
+    void ProcessPendingMessages() override { Drain(); }
+    bool SetTimer(ui::Hwnd hwnd, ui::TimerId id, int periodMs) override;
+    bool KillTimer(ui::Hwnd hwnd, ui::TimerId id) override;
+    void SetCapture(ui::Hwnd hwnd) override;
+    void ReleaseCapture() override;
+    ui::Hwnd GetCapture() const override { return capture_; }
+    void TrackMouseLeave(ui::Hwnd hwnd) override;
+    ui::Point GetCursorPos() const override { return cursor_; }
+    void SetCursor(ui::CursorId cursor) override { cursorShape_ = cursor; }
+    ui::Rect GetWindowRect(ui::Hwnd hwnd) const override;
+    ui::Rect GetClientRect(ui::Hwnd hwnd) const override;
+    void MoveWindow(ui::Hwnd hwnd, const ui::Rect& rect) override;
+    void ShowWindow(ui::Hwnd hwnd, ui::ShowCommand command) override;
+    bool IsVisible(ui::Hwnd hwnd) const override;
+    bool IsZoomed(ui::Hwnd hwnd) const override;
+    bool IsIconic(ui::Hwnd hwnd) const override;
+    std::string GetWindowText(ui::Hwnd hwnd) const override;
+    void SetWindowText(ui::Hwnd hwnd, const std::string& text) override;
+    void SetWindowIcon(ui::Hwnd hwnd, std::vector<std::uint8_t> imageBytes) override;
+    const std::vector<std::uint8_t>* IconBytes(ui::LResult iconHandle) const override;
+    std::uint32_t GetStyle(ui::Hwnd hwnd) const override;
+    void SetStyle(ui::Hwnd hwnd, std::uint32_t style) override;
+    std::uint32_t GetExStyle(ui::Hwnd hwnd) const override;
+    void SetExStyle(ui::Hwnd hwnd, std::uint32_t exStyle) override;
+    void SetProp(ui::Hwnd hwnd, const std::string& name, std::intptr_t value) override;
+    std::intptr_t GetProp(ui::Hwnd hwnd, const std::string& name) const override;
+    void SetWindowRegion(ui::Hwnd hwnd, std::optional<ui::RoundRectRegion> region) override;
+    gfx::Surface& WindowSurface(ui::Hwnd hwnd) override;
+    void UpdateLayeredWindow(ui::Hwnd hwnd, const gfx::Surface& source, ui::Size size) override;
+    void InvalidateRect(ui::Hwnd hwnd, std::optional<ui::Rect> rect) override;
+    ui::Rect BeginPaint(ui::Hwnd hwnd) override;
+    void EndPaint(ui::Hwnd) override {}
+    ui::Rect WorkArea() const override { return config_.workArea; }
+    ui::Size MaxTrackSize() const override { return {config_.screen.Width(), config_.screen.Height()}; }
+    std::string DefaultUiFontFace() const override { return config_.uiFontFace; }
+    bool IsCtrlDown() const override { return ctrlDown_; }
+    std::string ImeResultString(ui::Hwnd hwnd) const override;
+    int OsMajorVersion() const override { return 5; }
+    std::unique_ptr<ui::EditBox> CreateEditBox(ui::Hwnd parent, const ui::EditBoxOptions& options) override;
+    std::unique_ptr<ui::ListBox> CreateListBox(ui::Hwnd parent, const ui::ListBoxOptions& options) override;
+    std::unique_ptr<ui::BrowserPane> CreateBrowserPane(ui::Hwnd parent, const ui::Rect& rect) override;
+    std::unique_ptr<ui::TooltipControl> CreateTooltip() override;
+    int TrackPopupMenu(ui::Hwnd owner, const ui::Menu& menu, ui::Point screen) override;
+    std::optional<std::string> ShowSaveDialog(ui::Hwnd owner, const ui::SaveDialogOptions& options) override;
+    int ShowMessageBox(ui::Hwnd owner, const std::string& text, const std::string& caption,
+                       std::uint32_t style) override;
+    bool SetClipboardText(const std::string& text) override;
+    bool OpenWithDefaultProgram(const std::string& path) override;
+    bool OpenInBrowser(const std::string& address) override;
+
+    // --- the virtual clock ---
+    std::int64_t Now() const { return now_; }
+    // Moves the clock forward, firing every timer and tooltip due on the way, in time order.
+    void AdvanceClock(int milliseconds);
+    // Called by RunMessageLoop whenever everything is handled; returning false ends the loop.
+    void SetIdleStep(std::function<bool()> step) { idleStep_ = std::move(step); }
+
+    // --- input ---
+    void MouseMove(ui::Point screen);
+    void MouseDown(ui::Point screen, MouseButton button = MouseButton::kLeft);
+    void MouseUp(ui::Point screen, MouseButton button = MouseButton::kLeft);
+    void Click(ui::Point screen, MouseButton button = MouseButton::kLeft);
+    void Wheel(ui::Point screen, int delta);
+    void KeyDown(int virtualKey);
+    void Char(int code);
+    void SetCtrlDown(bool down) { ctrlDown_ = down; }
+    void CommitImeText(const std::string& text);
+    // The screen point of a window's client point.
+    ui::Point ScreenPoint(ui::Hwnd hwnd, ui::Point client) const;
+
+    // --- drags the program started ---
+    std::optional<DragRequest> PendingDrag() const { return pendingDrag_; }
+    // Ends the pending drag with the window at rect (WM_WINDOWPOSCHANGED, WM_SIZE, WM_EXITSIZEMOVE).
+    void CompleteDrag(const ui::Rect& rect);
+
+    // --- what the screen shows ---
+    // The window's visible image: its client-sized part of the surface, zero outside its region.
+    gfx::Surface ScreenImage(ui::Hwnd hwnd) const;
+    ui::CursorId Cursor() const { return cursorShape_; }
+    int LayeredUpdateCount(ui::Hwnd hwnd) const;
+    std::optional<ui::RoundRectRegion> WindowRegion(ui::Hwnd hwnd) const;
+    std::vector<ui::TimerId> Timers(ui::Hwnd hwnd) const;  // live timers, in the order they were set
+    HeadlessTooltip* Tooltip() const { return tooltips_.empty() ? nullptr : tooltips_.front(); }
+    std::vector<HeadlessEditBox*> EditBoxes() const;
+    std::vector<HeadlessListBox*> ListBoxes() const;
+    std::vector<HeadlessBrowserPane*> BrowserPanes() const;
+
+    // --- scripted answers and records ---
+    // The next menu picks the item with this text; an empty text (or no script) dismisses it.
+    void AnswerNextMenu(const std::string& itemText) { menuAnswers_.push_back(itemText); }
+    // The next save dialog returns this path, or is cancelled (nothing, or no script).
+    void AnswerNextSaveDialog(std::optional<std::string> path) { saveAnswers_.push_back(std::move(path)); }
+    void SetClipboardFails(bool fails) { clipboardFails_ = fails; }
+    void SetShellFails(bool fails) { shellFails_ = fails; }
+    const std::vector<MenuCall>& MenuCalls() const { return menuCalls_; }
+    const std::vector<SaveDialogCall>& SaveDialogCalls() const { return saveCalls_; }
+    const std::vector<MessageBoxCall>& MessageBoxCalls() const { return messageBoxCalls_; }
+    const std::vector<ShellCall>& ShellCalls() const { return shellCalls_; }
+    const std::string& ClipboardText() const { return clipboard_; }
+
+  private:
+    struct Window;
+    struct Timer {
+        ui::Hwnd hwnd;
+        ui::TimerId id;
+        int period;
+        std::int64_t due;
+        std::uint64_t order;
+    };
+    struct Queued {
+        ui::Hwnd hwnd;
+        ui::Message message;
+        ui::WParam wParam;
+        ui::LParam lParam;
+    };
+
+    Window* Find(ui::Hwnd hwnd) const;
+    Window& Get(ui::Hwnd hwnd) const;
+    ui::LResult Dispatch(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam);
+    void Drain();
+    ui::Hwnd WindowNeedingPaint() const;
+    bool FireNextDue(std::int64_t until);
+    void SetWindowBounds(ui::Hwnd hwnd, const ui::Rect& rect);
+    void SendSize(ui::Hwnd hwnd);
+    void SysCommand(ui::Hwnd hwnd, ui::WParam command);
+    void Maximize(ui::Hwnd hwnd);
+    void Restore(ui::Hwnd hwnd);
+    void Minimize(ui::Hwnd hwnd);
+    ui::Hwnd WindowAt(ui::Point screen) const;
+    bool OverNativeWidget(ui::Hwnd hwnd, ui::Point client) const;
+    ui::Hwnd PointerTarget() const;
+    void CheckLeave();
+    void PostMouse(ui::Message message);
+    ui::WParam KeyState() const;
+    void SetNativeFocus(HeadlessWidget* widget);
+    void Unregister(HeadlessWidget* widget);
+
+    ScreenConfig config_;
+    std::map<ui::Hwnd, std::unique_ptr<Window>> windows_;
+    ui::Hwnd nextHandle_ = 0x100;
+    ui::Hwnd active_ = ui::kNoWindow;
+    std::deque<Queued> queue_;
+    std::vector<Timer> timers_;
+    std::uint64_t timerOrder_ = 0;
+    std::int64_t now_ = 0;
+    std::optional<int> quitCode_;
+    std::function<bool()> idleStep_;
+
+    ui::Point cursor_{-1, -1};
+    ui::CursorId cursorShape_ = ui::kCursorArrow;
+    ui::Hwnd capture_ = ui::kNoWindow;
+    ui::Hwnd tracking_ = ui::kNoWindow;
+    bool leftDown_ = false;
+    bool rightDown_ = false;
+    bool ctrlDown_ = false;
+    struct Press {
+        ui::Hwnd hwnd;
+        MouseButton button;
+        ui::Point at;
+        std::int64_t time;
+    };
+    std::optional<Press> lastPress_;
+    std::optional<DragRequest> pendingDrag_;
+
+    std::vector<HeadlessTooltip*> tooltips_;
+    std::vector<HeadlessWidget*> widgets_;
+    HeadlessWidget* nativeFocus_ = nullptr;
+
+    std::deque<std::string> menuAnswers_;
+    std::deque<std::optional<std::string>> saveAnswers_;
+    std::vector<MenuCall> menuCalls_;
+    std::vector<SaveDialogCall> saveCalls_;
+    std::vector<MessageBoxCall> messageBoxCalls_;
+    std::vector<ShellCall> shellCalls_;
+    std::string clipboard_;
+    bool clipboardFails_ = false;
+    bool shellFails_ = false;
+};
+
+}  // namespace platform::headless

@@ -1,0 +1,160 @@
+// The window system the toolkit and the application run on: windows with message procedures,
+// send and post, the message loop, timers, capture and mouse-leave tracking, cursors, geometry and
+// state, window properties, regions, layered windows, each window's own drawing surface and
+// WM_PAINT, screen facts, and the native widgets and modal dialogs of the main window form.
+//
+// Messages use the system's numbers and parameter packing (Messages.h). Timer ticks (WM_TIMER with
+// the timer id in wParam) rank after posted messages, input and painting; at most one tick per timer
+// is pending; setting a live timer again restarts its period; ticks due together come in the order
+// the timers were set. Popup menus, save dialogs and message boxes are modal: the call returns the
+// user's answer.
+//
+// One implementation is installed for the process (SetWindowSystem) and reached with Ui().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/BrowserPane.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TooltipControl.h"
+#include "platform/ui/Types.h"
+
+namespace platform::gfx {
+class Surface;
+}
+
+namespace platform::ui {
+
+enum class ShowCommand { kHide, kShow, kMaximize, kMinimize, kRestore };
+
+struct WindowOptions {
+    Rect rect;  // screen coordinates; the size is capped to the largest tracking size
+    std::string text;
+    // Destroying the main window ends the message loop.
+    bool mainWindow = false;
+};
+
+// A rounded-rectangle window region: the pixels of bounds, less its right column and bottom row,
+// with corners rounded by an ellipse of the given size.
+struct RoundRectRegion {
+    Rect bounds;
+    int ellipseWidth = 0;
+    int ellipseHeight = 0;
+
+    bool Contains(Point p) const;
+};
+
+class WindowSystem {
+  public:
+    virtual ~WindowSystem() = default;
+
+    // Windows and procedures. A new window's procedure is the default procedure.
+    virtual Hwnd CreateWindow(const WindowOptions& options) = 0;
+    virtual bool DestroyWindow(Hwnd hwnd) = 0;
+    virtual bool IsWindow(Hwnd hwnd) const = 0;
+    // Installs a new procedure and returns the previous one, to be called for what it does not handle.
+    virtual WindowProc SetWindowProc(Hwnd hwnd, WindowProc proc) = 0;
+    // What the system does with a message no procedure handled.
+    virtual LResult DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) = 0;
+
+    // Messages.
+    virtual LResult SendMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) = 0;
+    virtual bool PostMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) = 0;
+    virtual void PostQuitMessage(int exitCode) = 0;
+    // Runs until the quit message; returns its exit code.
+    virtual int RunMessageLoop() = 0;
+    // Handles what is pending now (including painting), then returns.
+    virtual void ProcessPendingMessages() = 0;
+
+    // Timers.
+    virtual bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) = 0;
+    virtual bool KillTimer(Hwnd hwnd, TimerId id) = 0;
+
+    // Mouse.
+    virtual void SetCapture(Hwnd hwnd) = 0;
+    virtual void ReleaseCapture() = 0;
+    virtual Hwnd GetCapture() const = 0;
+    // One WM_MOUSELEAVE when the pointer leaves the window (at once if it is outside already).
+    virtual void TrackMouseLeave(Hwnd hwnd) = 0;
+    virtual Point GetCursorPos() const = 0;  // screen coordinates
+    virtual void SetCursor(CursorId cursor) = 0;
+
+    // Geometry and state.
+    virtual Rect GetWindowRect(Hwnd hwnd) const = 0;  // screen coordinates
+    virtual Rect GetClientRect(Hwnd hwnd) const = 0;  // (0, 0, width, height)
+    virtual void MoveWindow(Hwnd hwnd, const Rect& rect) = 0;
+    virtual void ShowWindow(Hwnd hwnd, ShowCommand command) = 0;
+    virtual bool IsVisible(Hwnd hwnd) const = 0;
+    virtual bool IsZoomed(Hwnd hwnd) const = 0;
+    virtual bool IsIconic(Hwnd hwnd) const = 0;
+    virtual std::string GetWindowText(Hwnd hwnd) const = 0;
+    virtual void SetWindowText(Hwnd hwnd, const std::string& text) = 0;
+    // The window's icon as image file bytes; the default procedure answers WM_GETICON with a
+    // handle that IconBytes turns back into them.
+    virtual void SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) = 0;
+    virtual const std::vector<std::uint8_t>* IconBytes(LResult iconHandle) const = 0;
+    virtual std::uint32_t GetStyle(Hwnd hwnd) const = 0;
+    virtual void SetStyle(Hwnd hwnd, std::uint32_t style) = 0;
+    virtual std::uint32_t GetExStyle(Hwnd hwnd) const = 0;
+    virtual void SetExStyle(Hwnd hwnd, std::uint32_t exStyle) = 0;
+
+    // Window properties by name; 0 when not set.
+    virtual void SetProp(Hwnd hwnd, const std::string& name, std::intptr_t value) = 0;
+    virtual std::intptr_t GetProp(Hwnd hwnd, const std::string& name) const = 0;
+
+    // The window's shape; nothing means the whole rectangle.
+    virtual void SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) = 0;
+
+    // Drawing. The window surface is the window's own device context, as large as the largest
+    // tracking size, its top-left part shown. A layered window (WS_EX_LAYERED) shows instead the
+    // image last given to UpdateLayeredWindow, with per-pixel alpha.
+    virtual gfx::Surface& WindowSurface(Hwnd hwnd) = 0;
+    virtual void UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, Size size) = 0;
+    // Adds to the update rectangle (the whole client area when nothing is given); WM_PAINT follows.
+    virtual void InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) = 0;
+    // Returns the update rectangle and clears it; EndPaint closes the paint.
+    virtual Rect BeginPaint(Hwnd hwnd) = 0;
+    virtual void EndPaint(Hwnd hwnd) = 0;
+
+    // Screen facts.
+    virtual Rect WorkArea() const = 0;
+    virtual Size MaxTrackSize() const = 0;
+    virtual std::string DefaultUiFontFace() const = 0;
+    virtual bool IsCtrlDown() const = 0;
+    // The text the input method committed last to the window.
+    virtual std::string ImeResultString(Hwnd hwnd) const = 0;
+    virtual int OsMajorVersion() const = 0;
+
+    // Native widgets placed over a window (stacking, bottom to top: the drawing area, the browser
+    // pane, list boxes, edit boxes) and the one tooltip control.
+    virtual std::unique_ptr<EditBox> CreateEditBox(Hwnd parent, const EditBoxOptions& options) = 0;
+    virtual std::unique_ptr<ListBox> CreateListBox(Hwnd parent, const ListBoxOptions& options) = 0;
+    virtual std::unique_ptr<BrowserPane> CreateBrowserPane(Hwnd parent, const Rect& rect) = 0;
+    virtual std::unique_ptr<TooltipControl> CreateTooltip() = 0;
+
+    // Modal: the chosen item's id, or 0 when the menu was dismissed.
+    virtual int TrackPopupMenu(Hwnd owner, const Menu& menu, Point screen) = 0;
+    // The chosen full path, or nothing when cancelled.
+    virtual std::optional<std::string> ShowSaveDialog(Hwnd owner, const SaveDialogOptions& options) = 0;
+    // The id of the button pressed (kIdOk ...).
+    virtual int ShowMessageBox(Hwnd owner, const std::string& text, const std::string& caption,
+                               std::uint32_t style) = 0;
+
+    // Clipboard and shell; false when the system refused.
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    virtual bool OpenWithDefaultProgram(const std::string& path) = 0;
+    virtual bool OpenInBrowser(const std::string& address) = 0;
+};
+
+// The installed window system; the caller keeps ownership. Ui() ends the program when none is.
+void SetWindowSystem(WindowSystem* system);
+WindowSystem& Ui();
+
+}  // namespace platform::ui

@@ -1,0 +1,88 @@
+// A host window for toolkit tests: a headless window with the three buffers of a skinned window in
+// the host window table, and a small control that fills its rectangle with one colour.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/Blit.h"
+#include "platform/gfx/Graphics.h"
+#include "platform/gfx/Surface.h"
+#include "platform/headless/HeadlessWindowSystem.h"
+#include "toolkit/core/Control.h"
+#include "toolkit/window/HostWindowTable.h"
+
+namespace toolkit::testing {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+class FakeHost final : public HostObject {
+  public:
+    ui::LResult WindowProc(ui::Hwnd, ui::Message, ui::WParam, ui::LParam) override { return 0; }
+    int WindowFadeRunning() const override { return fadeRunning; }
+    int FocusedPosition() const override { return focused; }
+    const Routine& CaptionButtonRoutine() const override { return routine; }
+
+    int fadeRunning = 0;
+    int focused = 0;
+    Routine routine;
+};
+
+struct Paint {
+    ui::Message message;
+    ui::LParam lParam;
+    int extra;
+};
+
+class HostTest : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 100;
+    static constexpr int kHeight = 60;
+    static constexpr std::uint32_t kBackground = 0xFF203040;
+
+    void SetUp() override {
+        Controls().Clear();
+        HostWindows().Clear();
+        ui::SetWindowSystem(&system);
+        hwnd = system.CreateWindow({ui::RectFromXYWH(50, 40, kWidth, kHeight), "host", true});
+        system.ShowWindow(hwnd, ui::ShowCommand::kShow);
+        system.ProcessPendingMessages();
+        background.Fill(kBackground);
+        gfx::BitBlt(composition, 0, 0, kWidth, kHeight, background, 0, 0);
+        gfx::BitBlt(presentation, 0, 0, kWidth, kHeight, background, 0, 0);
+        gfx::BitBlt(system.WindowSurface(hwnd), 0, 0, kWidth, kHeight, background, 0, 0);
+        HostWindowRecord record;
+        record.windowRect = system.GetWindowRect(hwnd);
+        record.procStub = &host;
+        record.hwnd = hwnd;
+        record.windowDc = &system.WindowSurface(hwnd);
+        record.presentationDc = &presentation;
+        record.backgroundDc = &background;
+        record.compositionDc = &composition;
+        record.compositionGraphics = &compositionGraphics;
+        hostIndex = HostWindows().Append(record);
+    }
+
+    void TearDown() override {
+        Controls().Clear();
+        HostWindows().Clear();
+        ui::SetWindowSystem(nullptr);
+    }
+
+    HostWindowRecord& Record() { return HostWindows().At(hostIndex); }
+    std::uint32_t Screen(int x, int y) { return system.WindowSurface(hwnd).Pixel(x, y); }
+
+    platform::headless::HeadlessWindowSystem system{{ui::Rect{0, 0, 400, 300}, ui::Rect{0, 0, 400, 280}}};
+    ui::Hwnd hwnd = ui::kNoWindow;
+    FakeHost host;
+    gfx::Surface background{kWidth, kHeight};
+    gfx::Surface composition{kWidth, kHeight};
+    gfx::Surface presentation{kWidth, kHeight};
+    gfx::Graphics compositionGraphics{composition};
+    int hostIndex = 0;
+};
+
+}  // namespace toolkit::testing

@@ -1,0 +1,90 @@
+// The control base: what every drawn control carries (its host, id, rectangle, disabled flag,
+// tooltip text and cursor) and the operations every control class inherits. A control is not a
+// window but a rectangle on a host window; Create registers it in the control table, after which
+// the host sends it messages through HandleMessage.
+//
+// Paint requests (message 15): extra 0 is a top-level request (restore the background, redraw the
+// controls below, draw, redraw the controls above, present; lParam 1 leaves out the presentation);
+// a non-zero extra is a nested request in which the control only draws itself.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/Messages.h"
+#include "toolkit/core/ControlTable.h"
+
+namespace toolkit {
+
+// Control kinds.
+inline constexpr int kKindSystemButton = 1;
+inline constexpr int kKindTextButton = 2;
+inline constexpr int kKindLabel = 3;
+inline constexpr int kKindPicture = 4;
+inline constexpr int kKindLinkLabel = 5;
+inline constexpr int kKindImageButton = 6;
+inline constexpr int kKindListView = 8;
+inline constexpr int kKindKeyboardTarget = 9;
+inline constexpr int kKindRadioButton = 11;
+inline constexpr int kKindProgressBar = 12;
+
+class Control {
+  public:
+    Control() = default;
+    // The registration refers to the object, so a control is neither copied nor moved.
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    // A control destroyed while registered leaves the table quietly (its host may be gone already).
+    virtual ~Control();
+
+    // The class's message method; the host window handle always comes first.
+    virtual void HandleMessage(platform::ui::Hwnd hostWindow, platform::ui::Message message,
+                               platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) = 0;
+
+    // Registers the control on its host. The class's own create fills its fields first, calls this,
+    // then paints itself when visible.
+    void Create(platform::ui::Hwnd hostWindow, const RectF& rect, int kind, int visible = 0,
+                int focusable = 0, int cursorId = platform::ui::kCursorArrow);
+    int GetHostIndex() const { return hostIndex; }
+    RectF GetRect() const { return rect; }
+    int GetId() const { return id; }
+    int Disabled(std::optional<int> value = std::nullopt);
+    float GetLeft() const { return rect.left; }
+    float GetTop() const { return rect.top; }
+    float GetWidth() const { return rect.width; }
+    float GetHeight() const { return rect.height; }
+    int Visible(std::optional<int> value = std::nullopt);
+    // Each given value is stored; a negative width or height becomes 0.
+    void Move(std::optional<int> left = std::nullopt, std::optional<int> top = std::nullopt,
+              std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt);
+    void Repaint();
+    // 1 puts the control on top; any other value at the bottom, above the system buttons.
+    void SetZOrder(int where = 1);
+    void SetTooltipText(const std::string& text) { tooltipText = text; }
+    int HasFocus() const;
+    int Focusable(std::optional<int> value = std::nullopt);
+    void Remove();
+    int Cursor(std::optional<int> value = std::nullopt);
+
+    // Read by the host.
+    int IsDisabled() const { return disabled; }
+    const std::string& TooltipText() const { return tooltipText; }
+    int CursorId() const { return cursorId; }
+    // Set by a host's teardown when host records move.
+    void SetHostIndex(int index) { hostIndex = index; }
+
+  protected:
+    // The registration record; the control must be registered.
+    ControlRecord& Record() const;
+    // A top-level paint request to this control.
+    void PaintSelf();
+
+    int disabled = 0;
+    int hostIndex = 0;
+    int id = 0;
+    std::string tooltipText;
+    int cursorId = 0;
+    RectF rect;
+};
+
+}  // namespace toolkit
