@@ -8,6 +8,7 @@
 #include "platform/gfx/Blit.h"
 #include "platform/gfx/Image.h"
 #include "resources/EmbeddedPictures.h"
+#include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitFont.h"
@@ -99,6 +100,7 @@ BENCHMARK(BM_AlphaBlend);
 void DrawCaption(benchmark::State& state, int effect) {
     gfx::Surface s(300, 30);
     gfx::Graphics g(s);
+    testing_support::InstalledWindowSystem windowSystem;
     const toolkit::FontHandle font = toolkit::CreateToolkitFont(toolkit::DefaultFontFace(), 12, 0);
     for (auto _ : state) {
         toolkit::DrawTextInRect({4, 4, 290, 22}, g, "霁桐影视资源搜索器 Beta2", font.get(),

@@ -156,4 +156,3 @@ BENCHMARK(BM_SearchVod100k)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

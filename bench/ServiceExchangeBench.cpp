@@ -52,4 +52,3 @@ void BM_SearchRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_SearchRoundTrip)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
-

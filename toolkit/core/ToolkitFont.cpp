@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ui/WindowSystem.h"
+
 namespace toolkit {
 
 namespace {
 
 constexpr const char* kFallbackFace = "宋体";
 
-// The system's font faces: one UI face for menus, captions and messages alike, the CJK face this
-// system installs, so that text looks and measures the same on every machine.
+// The window system knows one UI face, for menus, captions and messages alike.
 std::string SystemFontFace(int /*which*/) {
-    return platform::gfx::kCjkFallbackFamily;
+    return platform::ui::Ui().DefaultUiFontFace();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "toolkit/core/ToolkitStartup.h"
 
+#include "platform/ui/WindowSystem.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/Tooltip.h"
 
 namespace toolkit {
 
@@ -15,7 +17,8 @@ uintptr_t ToolkitStartup(int gdiplusVersion) {
     g_defaultPen = MakePen(ArgbFromRgb(0), 1.0f, 0);
     g_defaultBrush = MakeSolidBrush(ArgbFromRgb(0));
     g_defaultFont = CreateToolkitFont(DefaultFontFace(2), 12.0f, kFontRegular);
-    g_osMajorVersion = kOsMajorVersion;
+    g_osMajorVersion = platform::ui::Ui().OsMajorVersion();
+    ToolkitTooltip().CreateTipWindow();
     return g_gdiplusToken;
 }
 
@@ -25,6 +28,7 @@ void ResetToolkitGlobals() {
     g_defaultBrush = {};
     g_defaultFont.reset();
     g_osMajorVersion = 0;
+    ToolkitTooltip().Destroy();
 }
 
 }  // namespace toolkit

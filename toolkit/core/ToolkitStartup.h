@@ -15,11 +15,9 @@ extern platform::gfx::Brush g_defaultBrush;  // solid opaque black
 extern FontHandle g_defaultFont;             // the caption face, 12 pixels, regular
 extern int g_osMajorVersion;
 
-// The system version the toolkit reports: 5, as there is no theme service for glowing caption text.
-inline constexpr int kOsMajorVersion = 5;
-
-// Creates the globals; returns the start-up token (non-zero). The drawing layer needs no start-up of
-// its own, so the version is only recorded in the token.
+// Creates the globals and the tooltip window; returns the start-up token (non-zero). The drawing
+// layer needs no start-up of its own, so the version is only recorded in the token. The window
+// system must be installed first: the default face and the system version come from it.
 uintptr_t ToolkitStartup(int gdiplusVersion = 1);
 
 // Puts the globals back as they were before start-up (for tests).

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/Image.h"
 #include "resources/EmbeddedPictures.h"
+#include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -35,6 +36,7 @@ void DrawTextButtonFace(Graphics& g, const RectF& rect, const platform::gfx::Fon
 }
 
 TEST(ShowcaseTest, CaptionGlowTitleAndTextButton) {
+    testing_support::InstalledWindowSystem windowSystem;
     ToolkitStartup();
     Surface window(kWidth, kHeight);
     Surface background(kWidth, kHeight);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextConversion.h"
 #include "toolkit/core/ToolkitFont.h"
@@ -32,6 +33,7 @@ Ink InkOf(const Surface& s) {
 
 class TextDrawingTest : public ::testing::Test {
   protected:
+    testing_support::InstalledWindowSystem windowSystem_;
     FontHandle font_ = CreateToolkitFont(DefaultFontFace(), 14.0f, kFontRegular);
 };
 
@@ -61,7 +63,8 @@ TEST(ContrastColourTest, DarkShadowForLightText) {
     }
 }
 
-TEST(ToolkitFontTest, DefaultFaceIsTheInstalledCjkFace) {
+TEST(ToolkitFontTest, DefaultFaceIsTheWindowSystemsUiFace) {
+    testing_support::InstalledWindowSystem windowSystem;
     EXPECT_EQ(DefaultFontFace(1), "WenQuanYi Zen Hei");
     EXPECT_EQ(DefaultFontFace(2), "WenQuanYi Zen Hei");
     EXPECT_EQ(DefaultFontFace(3), "WenQuanYi Zen Hei");
