@@ -3,30 +3,14 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/text/Unicode.h"
+
 namespace app::service {
 namespace {
 
 constexpr std::string_view kEntities[][2] = {
     {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"},
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool IsXmlChar(unsigned long c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -90,7 +74,7 @@ std::string DecodeXmlReferences(std::string_view text) {
         at = semicolon + 1;
         if (!body.empty() && body.front() == '#') {
             if (auto c = NumericReference(body)) {
-                AppendUtf8(out, *c);
+                platform::text::AppendUtf8(out, *c);
                 continue;
             }
         }

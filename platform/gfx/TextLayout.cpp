@@ -1,4 +1,5 @@
 #include "platform/gfx/TextLayout.h"
+#include "platform/text/Unicode.h"
 
 #include <optional>
 #include <vector>
@@ -124,37 +125,6 @@ PangoFontDescription* NewFontDescription(const std::string& faceFamily, float si
     return desc;
 }
 
-std::string Utf16ToUtf8(const std::u16string& text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 std::optional<PlacedLayout> LayOutText(cairo_t* cr, const std::u16string& text, const std::string& faceFamily,
                                        float sizePixels, int style, const RectF& rect,
                                        const StringFormat& format) {
@@ -165,7 +135,7 @@ std::optional<PlacedLayout> LayOutText(cairo_t* cr, const std::u16string& text, 
     pango_cairo_update_context(cr, context);
     LayoutPtr layout(pango_layout_new(context));
 
-    const PrefixedText prefixed = ApplyHotkeyPrefix(Utf16ToUtf8(text), format.prefix);
+    const PrefixedText prefixed = ApplyHotkeyPrefix(platform::text::Utf16ToUtf8(text), format.prefix);
     pango_layout_set_text(layout.get(), prefixed.text.c_str(), static_cast<int>(prefixed.text.size()));
     AddStyleAttributes(layout.get(), style, prefixed);
     PangoFontDescription* desc = NewFontDescription(faceFamily, sizePixels, style);
