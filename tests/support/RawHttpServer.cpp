@@ -97,6 +97,10 @@ std::string Reply(int status, std::string_view body, std::string_view extraHeade
     return reply;
 }
 
+std::string RefusingAddress(std::string_view path) {
+    return RawHttpServer([](const RecordedRequest&) { return std::string(); }).Address(path);
+}
+
 RawHttpServer::RawHttpServer(Handler handler) : handler_(std::move(handler)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

@@ -28,6 +28,9 @@ struct RecordedRequest {
 // A complete reply: status line, headers with Content-Length, empty line, body.
 std::string Reply(int status, std::string_view body, std::string_view extraHeaders = {});
 
+// An address on loopback where nothing listens: a server was there and has gone.
+std::string RefusingAddress(std::string_view path = "/");
+
 class RawHttpServer {
   public:
     using Handler = std::function<std::string(const RecordedRequest&)>;

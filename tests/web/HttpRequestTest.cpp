@@ -186,13 +186,8 @@ TEST(HttpRequest, ResolveRedirect) {
 }
 
 TEST(HttpRequest, TransportFailureGivesAnEmptyResultAndStatusZero) {
-    int closedPort;
-    {
-        RawHttpServer server([](const RecordedRequest&) { return Reply(200, ""); });
-        closedPort = server.Port();
-    }
     HttpRequest request;
-    EXPECT_EQ(request.PostFormText("http://127.0.0.1:" + std::to_string(closedPort) + "/", "x"), "");
+    EXPECT_EQ(request.PostFormText(testing_support::RefusingAddress(), "x"), "");
     EXPECT_EQ(request.LastStatus(), 0);
     EXPECT_EQ(request.LastAddress(), "");
 }

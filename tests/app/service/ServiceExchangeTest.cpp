@@ -137,13 +137,8 @@ TEST_F(ServiceExchangeTest, FollowsARedirectToTheResult) {
 }
 
 TEST(ServiceExchange, UnreachableServiceFails) {
-    int closedPort;
-    {
-        RawHttpServer server([](const RecordedRequest&) { return Reply(200, ""); });
-        closedPort = server.Port();
-    }
     web::HttpRequest request;
-    ServiceExchange exchange(request, "http://127.0.0.1:" + std::to_string(closedPort) + "/s");
+    ServiceExchange exchange(request, testing_support::RefusingAddress("/s"));
     EXPECT_EQ(exchange.Run(Operation::kSearchVod, "k").outcome, Outcome::kFailed);
 }
 

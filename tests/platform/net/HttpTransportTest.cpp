@@ -109,13 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpTransport, FailsOnRefusedConnectionsAndOtherSchemes) {
-    int closedPort;
-    {
-        RawHttpServer server([](const RecordedRequest&) { return Reply(200, ""); });
-        closedPort = server.Port();
-    }
-    for (std::string address : {"http://127.0.0.1:" + std::to_string(closedPort) + "/",
-                                std::string("file:///etc/passwd"), std::string("not an address")}) {
+    for (std::string address : {testing_support::RefusingAddress(), std::string("file:///etc/passwd"),
+                                std::string("not an address")}) {
         HttpTransport transport;
         transport.Open("GET", address);
         transport.Send("");
