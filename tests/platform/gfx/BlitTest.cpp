@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempPath.h"
+
 namespace platform::gfx {
 namespace {
 
@@ -115,7 +117,7 @@ TEST(AlphaBlendTest, FullAlphaCopiesAndZeroKeeps) {
 TEST(SurfaceTest, WritesPng) {
     Surface s(4, 4);
     s.Fill(0xFF00FF00u);
-    const std::string path = ::testing::TempDir() + "surface_test.png";
+    const std::string path = testsupport::TempPath("surface_test.png");
     EXPECT_TRUE(s.WritePng(path));
     EXPECT_FALSE(s.WritePng("/nonexistent-dir/x.png"));
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "tests/platform/gfx/GifBuilder.h"
+#include "tests/support/TempPath.h"
 
 namespace platform::gfx {
 namespace {
@@ -19,7 +20,7 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
 }
 
 std::vector<uint8_t> PngBytes(const Surface& s) {
-    const std::string path = ::testing::TempDir() + "image_test.png";
+    const std::string path = testsupport::TempPath("image_test.png");
     EXPECT_TRUE(s.WritePng(path));
     return ReadAll(path);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "tests/platform/gfx/GifBuilder.h"
+#include "tests/support/TempPath.h"
 
 namespace toolkit {
 namespace {
@@ -23,7 +24,7 @@ std::vector<uint8_t> GifWithDelays(const std::vector<int>& delays) {
 std::vector<uint8_t> PngBytes(int w, int h) {
     platform::gfx::Surface s(w, h);
     s.Fill(0xFF336699u);
-    const std::string path = ::testing::TempDir() + "image_object_test.png";
+    const std::string path = testsupport::TempPath("image_object_test.png");
     EXPECT_TRUE(s.WritePng(path));
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -114,7 +115,7 @@ TEST(ImageObjectTest, CreateBitmapAndIcons) {
 }
 
 TEST(ImageObjectTest, LoadFromFile) {
-    const std::string path = ::testing::TempDir() + "image_object_file.png";
+    const std::string path = testsupport::TempPath("image_object_file.png");
     platform::gfx::Surface s(3, 3);
     s.Fill(0xFFFFFFFFu);
     ASSERT_TRUE(s.WritePng(path));

@@ -5,6 +5,7 @@
 #include "platform/gfx/Image.h"
 #include "resources/EmbeddedPictures.h"
 #include "tests/support/InstalledWindowSystem.h"
+#include "tests/support/TempPath.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -65,7 +66,7 @@ TEST(ShowcaseTest, CaptionGlowTitleAndTextButton) {
                    g_defaultFont.get(), ArgbFromRgb(0xFFFFFF), 0, 3, 0, 0x1000, kEffectShadowDownRight);
     DrawWindowFrameOutline(g, kWidth, kHeight);
 
-    const std::string path = ::testing::TempDir() + "toolkit_showcase.png";
+    const std::string path = testsupport::TempPath("toolkit_showcase.png");
     ASSERT_TRUE(window.WritePng(path));
     std::printf("showcase written to %s\n", path.c_str());
     // The close button's cross sits at the right edge; the frame outline darkens the window's edge.
