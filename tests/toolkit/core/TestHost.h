@@ -37,10 +37,12 @@ struct Paint {
     int extra;
 };
 
-class HostTest : public ::testing::Test {
+// The host window's client size is a template argument; HostTest is the small one.
+template <int Width, int Height>
+class SizedHostTest : public ::testing::Test {
   protected:
-    static constexpr int kWidth = 100;
-    static constexpr int kHeight = 60;
+    static constexpr int kWidth = Width;
+    static constexpr int kHeight = Height;
     static constexpr std::uint32_t kBackground = 0xFF203040;
 
     void SetUp() override {
@@ -84,5 +86,7 @@ class HostTest : public ::testing::Test {
     gfx::Graphics compositionGraphics{composition};
     int hostIndex = 0;
 };
+
+using HostTest = SizedHostTest<100, 60>;
 
 }  // namespace toolkit::testing

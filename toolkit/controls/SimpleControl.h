@@ -1,0 +1,45 @@
+// What the simple drawn controls share: the visual state (the last message a control drew itself
+// for), the fade counter, and the paint sequence around their own drawing: restore the background
+// and the controls beneath, draw the face on the host's composition graphics, redraw the controls
+// above and present, at once or through the class's fade.
+#pragma once
+
+#include "platform/gfx/Graphics.h"
+#include "platform/ui/Messages.h"
+#include "toolkit/core/Control.h"
+#include "toolkit/core/ControlPaint.h"
+
+namespace toolkit {
+
+class SimpleControl : public Control {
+  protected:
+    SimpleControl(const FadeStartTable& fades, int endPaintFlags)
+        : fades_(fades), endPaintFlags_(endPaintFlags) {}
+
+    // Draws the control's face for the message inside its rectangle.
+    virtual void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) = 0;
+
+    // The whole paint sequence for a message; the visual state is left to the caller.
+    void PaintFor(platform::ui::Message message, platform::ui::LParam lParam, int extra);
+    // A tick of the control's fade timer (lParam of MSG_FADE_TICK).
+    void StepFade(platform::ui::LParam timerId);
+
+    // A message equal to the visual state changes nothing, unless it is a paint request.
+    bool Repeats(platform::ui::Message message) const {
+        return message == visualState && message != platform::ui::kWmPaint;
+    }
+    // A mouse message while the control holds the capture (wParam carries its id) draws nothing,
+    // except the release.
+    static bool CapturedMove(platform::ui::Message message, platform::ui::WParam wParam) {
+        return wParam != 0 && message != platform::ui::kWmLButtonUp;
+    }
+
+    platform::ui::Message visualState = 0;
+    int fadeCounter = 0;
+
+  private:
+    FadeStartTable fades_;
+    int endPaintFlags_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,55 @@
+// A push button with a one-line caption: a rounded frame over a vertical gradient whose colours
+// follow the mouse and the keyboard focus. It raises no event of its own; the host reports its
+// clicks to the application with the button's id.
+//
+// Looks, by what the button last drew for:
+//   disabled            any paint while disabled
+//   focused / normal    a paint (15) or the release (0x202), with or without the host's focus
+//   hover               the mouse over it (0x200)
+//   pressed             from the press (0x201) to the release; the caption moves one pixel down-right
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "toolkit/controls/ControlFont.h"
+#include "toolkit/controls/SimpleControl.h"
+
+namespace toolkit {
+
+class TextButton final : public SimpleControl {
+  public:
+    struct Options {
+        // COLORREF layout; its alpha comes from the look.
+        std::uint32_t textColour = 0;
+        FontOptions font;
+        int textEffect = 0;
+        int visible = 1;
+    };
+
+    TextButton();
+
+    // Registers the button (kind 2, focusable) and paints it when visible; returns its id.
+    int Create(platform::ui::Hwnd parent, const std::string& caption, int left, int top, int width,
+               int height, const Options& options);
+    int Create(platform::ui::Hwnd parent, const std::string& caption, int left, int top, int width,
+               int height) {
+        return Create(parent, caption, left, top, width, height, Options{});
+    }
+    // With a caption: stores it and repaints. Always returns the caption.
+    std::string Caption(std::optional<std::string> caption = std::nullopt);
+
+    void HandleMessage(platform::ui::Hwnd hostWindow, platform::ui::Message message,
+                       platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
+
+  private:
+    void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
+
+    std::string caption;
+    FontHandle font;
+    std::uint32_t textColour = 0;
+    int textEffect = 0;
+};
+
+}  // namespace toolkit
