@@ -6,6 +6,26 @@ namespace toolkit {
 
 namespace ui = platform::ui;
 
+int SimpleControl::Register(ui::Hwnd hostWindow, int left, int top, int width, int height, int kind,
+                            int visible, int focusable, int cursorId) {
+    Control::Create(hostWindow,
+                    {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                     static_cast<float>(height)},
+                    kind, visible, focusable, cursorId);
+    if (visible == 1) {
+        PaintSelf();
+    }
+    return id;
+}
+
+std::string SimpleControl::TextProperty(std::string& text, std::optional<std::string> value) {
+    if (value) {
+        text = *value;
+        PaintSelf();
+    }
+    return text;
+}
+
 void SimpleControl::PaintFor(ui::Message message, ui::LParam lParam, int extra) {
     BeginControlPaint(hostIndex, id, rect, extra, fadeCounter);
     DrawFace(*HostWindows().At(hostIndex).compositionGraphics, message);

@@ -4,6 +4,9 @@
 // above and present, at once or through the class's fade.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/gfx/Graphics.h"
 #include "platform/ui/Messages.h"
 #include "toolkit/core/Control.h"
@@ -18,6 +21,12 @@ class SimpleControl : public Control {
 
     // Draws the control's face for the message inside its rectangle.
     virtual void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) = 0;
+
+    // Registers the control with its rectangle and paints it when visible; returns its id.
+    int Register(platform::ui::Hwnd hostWindow, int left, int top, int width, int height, int kind,
+                 int visible, int focusable, int cursorId = platform::ui::kCursorArrow);
+    // A text property: with a value, stores it and repaints. Returns the text.
+    std::string TextProperty(std::string& text, std::optional<std::string> value);
 
     // The whole paint sequence for a message; the visual state is left to the caller.
     void PaintFor(platform::ui::Message message, platform::ui::LParam lParam, int extra);

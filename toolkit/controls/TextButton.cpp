@@ -1,5 +1,7 @@
 #include "toolkit/controls/TextButton.h"
 
+#include <utility>
+
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitMessages.h"
@@ -47,22 +49,11 @@ int TextButton::Create(ui::Hwnd parent, const std::string& caption, int left, in
     textColour = options.textColour;
     textEffect = options.textEffect;
     this->caption = caption;
-    Control::Create(parent,
-                    {static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
-                     static_cast<float>(height)},
-                    kKindTextButton, options.visible, 1);
-    if (options.visible == 1) {
-        PaintSelf();
-    }
-    return id;
+    return Register(parent, left, top, width, height, kKindTextButton, options.visible, 1);
 }
 
 std::string TextButton::Caption(std::optional<std::string> caption) {
-    if (caption) {
-        this->caption = *caption;
-        PaintSelf();
-    }
-    return this->caption;
+    return TextProperty(this->caption, std::move(caption));
 }
 
 void TextButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,

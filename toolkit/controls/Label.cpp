@@ -1,0 +1,72 @@
+#include "toolkit/controls/Label.h"
+
+#include <utility>
+
+#include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/TextDrawing.h"
+#include "toolkit/core/ToolkitMessages.h"
+
+namespace toolkit {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr FadeStartTable kFades{51, 51, 51, 51, 51};
+
+bool Ignored(ui::Message message) {
+    return message == MSG_CLICK || message == MSG_FADE_TICK ||
+           (message >= ui::kWmLButtonDblClk && message <= ui::kWmRButtonDblClk);
+}
+
+ARGB GradientColour(std::int64_t colour) {
+    return colour == Label::kNoColour ? 0 : static_cast<ARGB>(colour);
+}
+
+}  // namespace
+
+Label::Label() : SimpleControl(kFades, kEndPaintNoFade) {}
+
+int Label::Create(ui::Hwnd parent, const std::string& text, int left, int top, int width, int height,
+                  const Options& options) {
+    font = ControlFont(options.font);
+    this->options = options;
+    this->text = text;
+    return Register(parent, left, top, width, height, kKindLabel, options.visible, 0);
+}
+
+std::string Label::Text(std::optional<std::string> text) {
+    return TextProperty(this->text, std::move(text));
+}
+
+void Label::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam, int extra) {
+    if (Ignored(message) || Repeats(message)) {
+        return;
+    }
+    visualState = message;
+    if (message == ui::kWmDestroy) {
+        ReleaseControlFont(font);
+        return;
+    }
+    if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint && lParam == 0)) {
+        return;
+    }
+    PaintFor(message, lParam, extra);
+}
+
+// The background goes first, so that it never covers the border's top and left lines.
+void Label::DrawFace(platform::gfx::Graphics& g, ui::Message) {
+    if (options.gradientMode != kNoGradient) {
+        FillGradientRect(g, {rect.left + 1, rect.top + 1, rect.width - 2, rect.height - 2},
+                         GradientColour(options.firstColour), GradientColour(options.secondColour),
+                         options.gradientMode);
+    }
+    if (options.border != 0) {
+        DrawBorder(g, rect, options.border);
+    }
+    DrawTextInRect({rect.left + 2, rect.top + 2, rect.width - 4, rect.height - 4}, g, text, font.get(),
+                   options.textColour, options.align, options.trimming, options.hotkeyPrefix,
+                   options.formatFlags, options.textEffect);
+}
+
+}  // namespace toolkit
