@@ -1,9 +1,6 @@
 #include "toolkit/controls/Label.h"
 
-#include <utility>
-
 #include "toolkit/core/DrawingPrimitives.h"
-#include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitMessages.h"
 
 namespace toolkit {
@@ -20,34 +17,26 @@ bool Ignored(ui::Message message) {
 }
 
 ARGB GradientColour(std::int64_t colour) {
-    return colour == Label::kNoColour ? 0 : static_cast<ARGB>(colour);
+    return colour == kNoColour ? 0 : static_cast<ARGB>(colour);
 }
 
 }  // namespace
 
-Label::Label() : SimpleControl(kFades, kEndPaintNoFade) {}
+Label::Label() : CaptionedControl(kFades, kEndPaintNoFade) {}
 
 int Label::Create(ui::Hwnd parent, const std::string& text, int left, int top, int width, int height,
                   const Options& options) {
     font = ControlFont(options.font);
     this->options = options;
-    this->text = text;
+    caption = text;
     return Register(parent, left, top, width, height, kKindLabel, options.visible, 0);
 }
 
-std::string Label::Text(std::optional<std::string> text) {
-    return TextProperty(this->text, std::move(text));
-}
-
 void Label::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam, int extra) {
-    if (Ignored(message) || Repeats(message)) {
+    if (Ignored(message) || HandleCommonMessage(message, lParam)) {
         return;
     }
     visualState = message;
-    if (message == ui::kWmDestroy) {
-        ReleaseControlFont(font);
-        return;
-    }
     if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint && lParam == 0)) {
         return;
     }
@@ -64,9 +53,8 @@ void Label::DrawFace(platform::gfx::Graphics& g, ui::Message) {
     if (options.border != 0) {
         DrawBorder(g, rect, options.border);
     }
-    DrawTextInRect({rect.left + 2, rect.top + 2, rect.width - 4, rect.height - 4}, g, text, font.get(),
-                   options.textColour, options.align, options.trimming, options.hotkeyPrefix,
-                   options.formatFlags, options.textEffect);
+    DrawCaption({rect.left + 2, rect.top + 2, rect.width - 4, rect.height - 4}, g, caption, font.get(),
+                options.textColour, options.layout);
 }
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/controls/SimpleControl.h"
 
+#include "toolkit/core/ToolkitMessages.h"
 #include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
@@ -18,18 +19,26 @@ int SimpleControl::Register(ui::Hwnd hostWindow, int left, int top, int width, i
     return id;
 }
 
-std::string SimpleControl::TextProperty(std::string& text, std::optional<std::string> value) {
-    if (value) {
-        text = *value;
-        PaintSelf();
-    }
-    return text;
-}
-
 void SimpleControl::PaintFor(ui::Message message, ui::LParam lParam, int extra) {
     BeginControlPaint(hostIndex, id, rect, extra, fadeCounter);
     DrawFace(*HostWindows().At(hostIndex).compositionGraphics, message);
     EndControlPaint(hostIndex, id, rect, message, lParam, extra, fades_, fadeCounter, endPaintFlags_);
+}
+
+bool SimpleControl::HandleCommonMessage(ui::Message message, ui::LParam lParam) {
+    if (message == MSG_FADE_TICK) {
+        StepFade(lParam);
+        return true;
+    }
+    if (Repeats(message)) {
+        return true;
+    }
+    if (message == ui::kWmDestroy) {
+        visualState = message;
+        ReleaseResources();
+        return true;
+    }
+    return false;
 }
 
 void SimpleControl::StepFade(ui::LParam timerId) {

@@ -4,9 +4,6 @@
 // above and present, at once or through the class's fade.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/gfx/Graphics.h"
 #include "platform/ui/Messages.h"
 #include "toolkit/core/Control.h"
@@ -21,12 +18,17 @@ class SimpleControl : public Control {
 
     // Draws the control's face for the message inside its rectangle.
     virtual void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) = 0;
+    // Lets go of the fonts and pictures the control made, when its host is destroyed or it is removed.
+    virtual void ReleaseResources() = 0;
+
+    // The messages every simple control takes the same way: a fade tick steps the fade, a repeated
+    // message is dropped, the destroy message releases the control's resources (its visual state
+    // becomes 2). True when the message was one of those.
+    bool HandleCommonMessage(platform::ui::Message message, platform::ui::LParam lParam);
 
     // Registers the control with its rectangle and paints it when visible; returns its id.
     int Register(platform::ui::Hwnd hostWindow, int left, int top, int width, int height, int kind,
                  int visible, int focusable, int cursorId = platform::ui::kCursorArrow);
-    // A text property: with a value, stores it and repaints. Returns the text.
-    std::string TextProperty(std::string& text, std::optional<std::string> value);
 
     // The whole paint sequence for a message; the visual state is left to the caller.
     void PaintFor(platform::ui::Message message, platform::ui::LParam lParam, int extra);
@@ -34,7 +36,7 @@ class SimpleControl : public Control {
     void StepFade(platform::ui::LParam timerId);
 
     // A message equal to the visual state changes nothing, unless it is a paint request.
-    bool Repeats(platform::ui::Message message) const {
+    virtual bool Repeats(platform::ui::Message message) const {
         return message == visualState && message != platform::ui::kWmPaint;
     }
     // A mouse message while the control holds the capture (wParam carries its id) draws nothing,

@@ -1,7 +1,5 @@
 #include "toolkit/controls/TextButton.h"
 
-#include <utility>
-
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitMessages.h"
@@ -41,7 +39,7 @@ bool Ignored(ui::Message message) {
 
 }  // namespace
 
-TextButton::TextButton() : SimpleControl(kFades, 0) {}
+TextButton::TextButton() : CaptionedControl(kFades, 0) {}
 
 int TextButton::Create(ui::Hwnd parent, const std::string& caption, int left, int top, int width, int height,
                        const Options& options) {
@@ -52,27 +50,15 @@ int TextButton::Create(ui::Hwnd parent, const std::string& caption, int left, in
     return Register(parent, left, top, width, height, kKindTextButton, options.visible, 1);
 }
 
-std::string TextButton::Caption(std::optional<std::string> caption) {
-    return TextProperty(this->caption, std::move(caption));
-}
-
 void TextButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                                int extra) {
     if (Ignored(message)) {
         return;
     }
-    if (message == MSG_FADE_TICK) {
-        StepFade(lParam);
-        return;
-    }
-    if (Repeats(message)) {
+    if (HandleCommonMessage(message, lParam)) {
         return;
     }
     visualState = message;
-    if (message == ui::kWmDestroy) {
-        ReleaseControlFont(font);
-        return;
-    }
     if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint)) {
         return;
     }

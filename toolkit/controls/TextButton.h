@@ -12,33 +12,33 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "toolkit/controls/ControlFont.h"
-#include "toolkit/controls/SimpleControl.h"
+#include "toolkit/controls/CaptionedControl.h"
 
 namespace toolkit {
 
-class TextButton final : public SimpleControl {
+struct TextButtonOptions {
+    // COLORREF layout; its alpha comes from the look.
+    std::uint32_t textColour = 0;
+    FontOptions font;
+    int textEffect = 0;
+    int visible = 1;
+};
+
+class TextButton final : public CaptionedControl {
   public:
-    struct Options {
-        // COLORREF layout; its alpha comes from the look.
-        std::uint32_t textColour = 0;
-        FontOptions font;
-        int textEffect = 0;
-        int visible = 1;
-    };
+    using Options = TextButtonOptions;
 
     TextButton();
 
     // Registers the button (kind 2, focusable) and paints it when visible; returns its id.
     int Create(platform::ui::Hwnd parent, const std::string& caption, int left, int top, int width,
-               int height, const Options& options);
-    int Create(platform::ui::Hwnd parent, const std::string& caption, int left, int top, int width,
-               int height) {
-        return Create(parent, caption, left, top, width, height, Options{});
-    }
+               int height, const Options& options = {});
     // With a caption: stores it and repaints. Always returns the caption.
-    std::string Caption(std::optional<std::string> caption = std::nullopt);
+    std::string Caption(std::optional<std::string> caption = std::nullopt) {
+        return CaptionProperty(std::move(caption));
+    }
 
     void HandleMessage(platform::ui::Hwnd hostWindow, platform::ui::Message message,
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
@@ -46,8 +46,6 @@ class TextButton final : public SimpleControl {
   private:
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
 
-    std::string caption;
-    FontHandle font;
     std::uint32_t textColour = 0;
     int textEffect = 0;
 };

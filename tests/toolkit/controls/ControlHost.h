@@ -133,6 +133,22 @@ class ControlHostTest : public SizedHostTest<320, 120> {
         return static_cast<int>(std::lround(strongest * 255));
     }
 
+    // How many fade ticks of 100 ms the screen needs to show the presentation buffer's image of
+    // the area; then one more tick must end the fade. 0 when it shows at once without a timer.
+    int TicksToShow(const ui::Rect& area) {
+        int ticks = 0;
+        while (!Differences(presentation, area).Empty() && ticks < 10) {
+            system.AdvanceClock(100);
+            ++ticks;
+        }
+        if (ticks > 0) {
+            EXPECT_FALSE(system.Timers(hwnd).empty());
+            system.AdvanceClock(100);
+        }
+        EXPECT_TRUE(system.Timers(hwnd).empty());
+        return ticks;
+    }
+
     // Whether some screen pixel in the area has exactly this opaque colour.
     bool Shows(std::uint32_t colour, const ui::Rect& area) {
         for (int y = area.top; y < area.bottom; ++y) {

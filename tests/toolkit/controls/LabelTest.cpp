@@ -78,7 +78,7 @@ class LabelAlignTest : public LabelTest, public ::testing::WithParamInterface<Al
 
 TEST_P(LabelAlignTest, TheTextSitsWhereTheAlignmentSays) {
     Label::Options options = Black();
-    options.align = GetParam().align;
+    options.layout.align = GetParam().align;
     options.font.size = 20;
     label.Create(hwnd, "■", 20, 20, 200, 60, options);
     const InkBox ink = Differences(Page(), ui::RectFromXYWH(0, 0, kWidth, kHeight));

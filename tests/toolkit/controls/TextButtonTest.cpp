@@ -148,20 +148,10 @@ TEST_F(TextButtonTest, ALongCaptionStaysOnOneLineInsideTheButton) {
 TEST_F(TextButtonTest, HoverFadesInOverTwoTicksAndThePressOverOne) {
     CreatePair();
     Record().animateControls = 1;
-    const ui::Rect area = ui::RectFromXYWH(20, 20, 70, 28);
-    const std::pair<ui::Message, int> cases[] = {{ui::kWmMouseMove, 2}, {ui::kWmLButtonDown, 1}};
-    for (auto [message, steps] : cases) {
-        Send(1, message);
-        for (int tick = 1; tick < steps; ++tick) {
-            system.AdvanceClock(100);
-            EXPECT_FALSE(Differences(presentation, area).Empty()) << message << " tick " << tick;
-        }
-        system.AdvanceClock(100);
-        EXPECT_TRUE(Differences(presentation, area).Empty()) << message;
-        EXPECT_FALSE(system.Timers(hwnd).empty());
-        system.AdvanceClock(100);
-        EXPECT_TRUE(system.Timers(hwnd).empty()) << message;
-    }
+    Send(1, ui::kWmMouseMove);
+    EXPECT_EQ(TicksToShow(ui::RectFromXYWH(20, 20, 70, 28)), 2);
+    Send(1, ui::kWmLButtonDown);
+    EXPECT_EQ(TicksToShow(ui::RectFromXYWH(20, 20, 70, 28)), 1);
 }
 
 }  // namespace

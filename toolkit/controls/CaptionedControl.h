@@ -1,0 +1,25 @@
+// A simple control that draws a caption: it keeps the caption text and its font, and lets go of the
+// font (never the shared default) when it is destroyed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/controls/ControlFont.h"
+#include "toolkit/controls/SimpleControl.h"
+
+namespace toolkit {
+
+class CaptionedControl : public SimpleControl {
+  protected:
+    using SimpleControl::SimpleControl;
+
+    void ReleaseResources() override { ReleaseControlFont(font); }
+    // With a value: stores it and repaints. Returns the caption.
+    std::string CaptionProperty(std::optional<std::string> value);
+
+    std::string caption;
+    FontHandle font;
+};
+
+}  // namespace toolkit
