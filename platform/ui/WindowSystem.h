@@ -149,6 +149,7 @@ class WindowSystem {
 
     // Clipboard and shell; false when the system refused.
     virtual bool SetClipboardText(const std::string& text) = 0;
+    // Opens a file, a program or an address with what the system associates with it.
     virtual bool OpenWithDefaultProgram(const std::string& path) = 0;
     virtual bool OpenInBrowser(const std::string& address) = 0;
 };

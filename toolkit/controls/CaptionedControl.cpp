@@ -2,7 +2,7 @@
 
 namespace toolkit {
 
-std::string CaptionedControl::CaptionProperty(std::optional<std::string> value) {
+std::string CaptionedControl::Caption(std::optional<std::string> value) {
     if (value) {
         caption = *value;
         PaintSelf();

@@ -15,8 +15,9 @@ class CaptionedControl : public SimpleControl {
     using SimpleControl::SimpleControl;
 
     void ReleaseResources() override { ReleaseControlFont(font); }
-    // With a value: stores it and repaints. Returns the caption.
-    std::string CaptionProperty(std::optional<std::string> value);
+    // With a caption: stores it and repaints. Always returns the caption. Classes whose property has
+    // this name make it public.
+    std::string Caption(std::optional<std::string> value = std::nullopt);
 
     std::string caption;
     FontHandle font;

@@ -38,9 +38,7 @@ class Label final : public CaptionedControl {
     int Create(platform::ui::Hwnd parent, const std::string& text, int left, int top, int width, int height,
                const Options& options = {});
     // With a text: stores it and repaints, even when it is the text shown. Always returns the text.
-    std::string Text(std::optional<std::string> text = std::nullopt) {
-        return CaptionProperty(std::move(text));
-    }
+    std::string Text(std::optional<std::string> text = std::nullopt) { return Caption(std::move(text)); }
 
     void HandleMessage(platform::ui::Hwnd hostWindow, platform::ui::Message message,
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;

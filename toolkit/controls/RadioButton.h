@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "toolkit/controls/CaptionLayout.h"
 #include "toolkit/controls/CaptionedControl.h"
@@ -34,10 +33,7 @@ class RadioButton final : public CaptionedControl {
     // Registers the button (kind 11, focusable) and paints it when visible; returns its id.
     int Create(platform::ui::Hwnd hostWindow, const std::string& caption, int left, int top, int width,
                int height, const Options& options = {});
-    // With a caption: stores it and repaints. Always returns the caption.
-    std::string Caption(std::optional<std::string> caption = std::nullopt) {
-        return CaptionProperty(std::move(caption));
-    }
+    using CaptionedControl::Caption;
     // With a value that changes the state: stores it (0 or 1) and repaints, leaving the rest of the
     // group alone. Always returns the state.
     int Checked(std::optional<int> value = std::nullopt);

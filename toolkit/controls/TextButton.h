@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "toolkit/controls/CaptionedControl.h"
 
@@ -35,10 +34,7 @@ class TextButton final : public CaptionedControl {
     // Registers the button (kind 2, focusable) and paints it when visible; returns its id.
     int Create(platform::ui::Hwnd parent, const std::string& caption, int left, int top, int width,
                int height, const Options& options = {});
-    // With a caption: stores it and repaints. Always returns the caption.
-    std::string Caption(std::optional<std::string> caption = std::nullopt) {
-        return CaptionProperty(std::move(caption));
-    }
+    using CaptionedControl::Caption;
 
     void HandleMessage(platform::ui::Hwnd hostWindow, platform::ui::Message message,
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
