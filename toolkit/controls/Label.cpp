@@ -17,7 +17,7 @@ bool Ignored(ui::Message message) {
 }
 
 ARGB GradientColour(std::int64_t colour) {
-    return colour == kNoColour ? 0 : static_cast<ARGB>(colour);
+    return colour == kLabelNoColour ? 0 : static_cast<ARGB>(colour);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void Label::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::
 
 // The background goes first, so that it never covers the border's top and left lines.
 void Label::DrawFace(platform::gfx::Graphics& g, ui::Message) {
-    if (options.gradientMode != kNoGradient) {
+    if (options.gradientMode != kLabelNoGradient) {
         FillGradientRect(g, {rect.left + 1, rect.top + 1, rect.width - 2, rect.height - 2},
                          GradientColour(options.firstColour), GradientColour(options.secondColour),
                          options.gradientMode);

@@ -13,15 +13,15 @@
 
 namespace toolkit {
 
-// A background colour of kNoColour is transparent.
-inline constexpr std::int64_t kNoColour = -1;
-inline constexpr int kNoGradient = -1;
+// A background colour of kLabelNoColour is transparent.
+inline constexpr std::int64_t kLabelNoColour = -1;
+inline constexpr int kLabelNoGradient = -1;
 
 struct LabelOptions {
-    ARGB textColour = 0;             // drawn exactly, alpha included
-    int gradientMode = kNoGradient;  // or a linear gradient mode 0..3
-    std::int64_t firstColour = kNoColour;
-    std::int64_t secondColour = kNoColour;
+    ARGB textColour = 0;                  // drawn exactly, alpha included
+    int gradientMode = kLabelNoGradient;  // or a linear gradient mode 0..3
+    std::int64_t firstColour = kLabelNoColour;
+    std::int64_t secondColour = kLabelNoColour;
     FontOptions font;
     CaptionLayout layout;
     std::uint32_t border = 0;  // DrawBorder style or colour; 0 none

@@ -32,8 +32,6 @@ class SimpleControl : public Control {
 
     // The whole paint sequence for a message; the visual state is left to the caller.
     void PaintFor(platform::ui::Message message, platform::ui::LParam lParam, int extra);
-    // A tick of the control's fade timer (lParam of MSG_FADE_TICK).
-    void StepFade(platform::ui::LParam timerId);
 
     // A message equal to the visual state changes nothing, unless it is a paint request.
     virtual bool Repeats(platform::ui::Message message) const {
@@ -49,6 +47,9 @@ class SimpleControl : public Control {
     int fadeCounter = 0;
 
   private:
+    // A tick of the control's fade timer (lParam of MSG_FADE_TICK).
+    void StepFade(platform::ui::LParam timerId);
+
     FadeStartTable fades_;
     int endPaintFlags_;
 };
