@@ -165,6 +165,18 @@ TEST_F(ProgressBarTest, TheThumbFollowsTheValueAndShowsTheHand) {
     EXPECT_EQ(system.Cursor(), ui::kCursorHand);
 }
 
+TEST_F(ProgressBarTest, AThumbPictureThatCannotBeLoadedDrawsNothing) {
+    const std::uint8_t notAPicture[] = {1, 2, 3, 4};
+    ProgressBar::Options options;
+    options.interactive = 1;
+    options.thumbPicture = notAPicture;
+    bar.Create(hwnd, 10, 20, 200, 30, options);
+    EXPECT_EQ(ThumbMiddle(), -1);
+    PointAt(110, 30);
+    Send(1, ui::kWmMouseMove, 1);
+    EXPECT_EQ(bar.Value(), 50);
+}
+
 TEST_F(ProgressBarTest, TheFrameShowsTheFocus) {
     CreatePlain(0, 0);
     EXPECT_TRUE(Near(Screen(75, 22), Over(kPage, 0x32000000), 2)) << std::hex << Screen(75, 22);

@@ -126,6 +126,35 @@ TEST_F(TextButtonTest, ADisabledButtonKeepsItsLookUnderTheMouse) {
     EXPECT_TRUE(Differences(disabled, ui::RectFromXYWH(20, 20, 70, 28)).Empty());
 }
 
+TEST_F(TextButtonTest, TheWheelLeavesTheHoverLook) {
+    CreatePair();
+    Send(1, ui::kWmMouseMove);
+    const gfx::Surface hover = ScreenSurface();
+    Send(1, ui::kWmMouseWheel);
+    EXPECT_TRUE(Differences(hover, ui::RectFromXYWH(20, 20, 70, 28)).Empty());
+}
+
+TEST_F(TextButtonTest, TheSearchButtonDrawsAGlowingCaptionInsideItself) {
+    TextButton::Options options;
+    options.textColour = 0xFF000000;
+    options.font.size = 20;
+    options.textEffect = 3;
+    button.Create(hwnd, "搜索", 200, 40, 50, 24, options);
+    twin.Create(hwnd, "", 200, 80, 50, 24, options);
+    gfx::Surface face = ScreenSurface();
+    for (int y = 40; y < 64; ++y) {
+        for (int x = 200; x < 250; ++x) {
+            face.Pixels()[y * face.Width() + x] = Screen(x, y + 40);
+        }
+    }
+    const InkBox ink = Differences(face, ui::RectFromXYWH(190, 30, 70, 44));
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_GE(ink.left, 200);
+    EXPECT_LE(ink.right, 249);
+    EXPECT_GE(ink.top, 40);
+    EXPECT_LE(ink.bottom, 63);
+}
+
 TEST_F(TextButtonTest, ReadingTheCaptionDrawsNothingAndSettingItRepaints) {
     CreatePair("搜索");
     ScreenSurface().Fill(0xFF00FF00);
