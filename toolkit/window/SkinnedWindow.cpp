@@ -152,10 +152,10 @@ void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     HostWindows().Remove(FindHostPosition(window));
     buffers.reset();
     hostIndex = 0;
-    focusedPosition = 0;
-    hoveredPosition = 0;
+    focusedId = 0;
+    hoveredId = 0;
     capturing = 0;
-    capturedPosition = 0;
+    capturedId = 0;
     windowFadeRunning = 0;
     for (int position = 1; position <= HostWindows().Size(); ++position) {
         HostWindows().At(position).procStub->HostRecordMoved(position);
@@ -181,8 +181,8 @@ void SkinnedWindow::RemoveControlsOf(ui::Hwnd window) {
 
 void SkinnedWindow::HostRecordMoved(int newIndex) {
     hostIndex = newIndex;
-    focusedPosition = 0;
-    hoveredPosition = 0;
+    focusedId = 0;
+    hoveredId = 0;
 }
 
 ui::LResult SkinnedWindow::PassOn(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam) {
@@ -293,7 +293,8 @@ void SkinnedWindow::OnMouseMessage(ui::Hwnd window, ui::Message message, ui::LPa
             break;
         case ui::kWmLButtonDblClk:
             if (hit != 0) {
-                FireControlEvent(doubleClickRoutine, window, hit);
+                // This event names the control by its table position, not by its id.
+                CallRoutine(doubleClickRoutine, window, hit, 0, Controls().At(hit).kind);
             } else {
                 OnCaptionDoubleClick(window, lParam);
             }
@@ -317,10 +318,10 @@ void SkinnedWindow::OnCaptionDoubleClick(ui::Hwnd window, ui::LParam lParam) {
 
 void SkinnedWindow::OnMouseLeave() {
     hoverTracking = 0;
-    if (hoveredPosition != 0) {
-        SendControlMessage(hoveredPosition, ui::kWmPaint, 0, 0, 0);
+    if (const int hovered = HoveredPosition(); hovered != 0) {
+        SendControlMessage(hovered, ui::kWmPaint, 0, 0, 0);
     }
-    hoveredPosition = 0;
+    hoveredId = 0;
 }
 
 void SkinnedWindow::FireControlEvent(const Routine& routine, ui::Hwnd window, int position) const {

@@ -23,6 +23,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Types.h"
+#include "toolkit/core/ControlTable.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
 #include "toolkit/window/HostWindowTable.h"
@@ -82,7 +83,7 @@ class SkinnedWindow final : public HostObject {
     platform::ui::LResult WindowProc(platform::ui::Hwnd hwnd, platform::ui::Message message,
                                      platform::ui::WParam wParam, platform::ui::LParam lParam) override;
     int WindowFadeRunning() const override { return windowFadeRunning; }
-    int FocusedPosition() const override { return focusedPosition; }
+    int FocusedPosition() const override { return FindControlPosition(focusedId); }
     const Routine& CaptionButtonRoutine() const override { return captionButtonRoutine; }
     void HostRecordMoved(int newIndex) override;
 
@@ -127,8 +128,8 @@ class SkinnedWindow final : public HostObject {
 
     // Read by tests and the application.
     int GetHostIndex() const { return hostIndex; }
-    int HoveredPosition() const { return hoveredPosition; }
-    int CapturedPosition() const { return capturedPosition; }
+    int HoveredPosition() const { return FindControlPosition(hoveredId); }
+    int CapturedPosition() const { return FindControlPosition(capturedId); }
     int Options() const { return options; }
     platform::ui::Size GetSize() const { return size; }
     const std::vector<std::unique_ptr<SystemButton>>& CaptionButtons() const { return captionButtons; }
@@ -175,7 +176,8 @@ class SkinnedWindow final : public HostObject {
     // Input routing.
     int OnMouse(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::LParam lParam);
     bool SizeFromBorder(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point);
-    int ReleaseCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point);
+    int RouteCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point,
+                      int pressed);
     void PressControl(platform::ui::Hwnd window, int hit);
     int HitTest(platform::ui::Point point) const;
     void OnMouseWheel(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
@@ -183,6 +185,7 @@ class SkinnedWindow final : public HostObject {
     void OnKeyDown(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnImeComposition(platform::ui::Hwnd window, platform::ui::LParam lParam);
     void OnControlTick(platform::ui::Hwnd window, platform::ui::TimerId timer);
+    static int IdAt(int position);
     int KeyboardTarget() const;
     void FireControlEvent(const Routine& routine, platform::ui::Hwnd window, int position) const;
 
@@ -191,13 +194,15 @@ class SkinnedWindow final : public HostObject {
 
     platform::ui::WindowProc oldWindowProc;
     int hostIndex = 0;
-    int focusedPosition = 0;
-    int hoveredPosition = 0;
+    // The focused, hovered and pressed controls are kept by id, so that a control removed or moved in
+    // the table is never mistaken for the one that took its position; each is 0 for none.
+    int focusedId = 0;
+    int hoveredId = 0;
     Routine captionButtonRoutine;
     int windowFadeRunning = 0;
     std::unique_ptr<Buffers> buffers;
     int capturing = 0;
-    int capturedPosition = 0;
+    int capturedId = 0;
     ImageObject captionButtonImage;
     ImageObject backgroundImage;
     std::vector<std::string> captionButtonTips;

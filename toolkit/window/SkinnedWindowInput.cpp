@@ -42,6 +42,10 @@ std::optional<ui::WParam> KeyCode(ui::WParam key, bool ctrl) {
 
 }  // namespace
 
+int SkinnedWindow::IdAt(int position) {
+    return position == 0 ? 0 : Controls().At(position).id;
+}
+
 // Returns the control hit (a table position, 0 for none), from which the window procedure fires
 // the button events.
 int SkinnedWindow::OnMouse(ui::Hwnd window, ui::Message message, ui::LParam lParam) {
@@ -50,19 +54,27 @@ int SkinnedWindow::OnMouse(ui::Hwnd window, ui::Message message, ui::LParam lPar
         return 0;
     }
     if (capturing == 1) {
-        return ReleaseCaptured(window, message, point);
+        const int pressed = CapturedPosition();
+        if (pressed != 0) {
+            return RouteCaptured(window, message, point, pressed);
+        }
+        // The pressed control left the table: the capture ends and the mouse is routed as usual.
+        ui::Ui().ReleaseCapture();
+        capturing = 0;
+        capturedId = 0;
     }
     const int hit = HitTest(point);
-    if (hit != hoveredPosition && hoveredPosition != 0 && Controls().At(hoveredPosition).visible != 0) {
-        SendControlMessage(hoveredPosition, ui::kWmPaint, 0, 0, 0);
-        FireControlEvent(mouseLeaveRoutine, window, hoveredPosition);
+    const int hovered = HoveredPosition();
+    if (hit != hovered && hovered != 0 && Controls().At(hovered).visible != 0) {
+        SendControlMessage(hovered, ui::kWmPaint, 0, 0, 0);
+        FireControlEvent(mouseLeaveRoutine, window, hovered);
     }
     if (hit == 0) {
         ToolkitTooltip().SetTipText("", "");
         if ((noDrag & 1) == 0) {
             ui::Ui().SendMessage(window, ui::kWmNcLButtonDown, ui::kHtCaption, 0);
         }
-        hoveredPosition = 0;
+        hoveredId = 0;
         return 0;
     }
     if (message == ui::kWmLButtonDown) {
@@ -77,11 +89,11 @@ int SkinnedWindow::OnMouse(ui::Hwnd window, ui::Message message, ui::LParam lPar
         ui::Ui().SetCursor(control.CursorId());
     }
     // Entering a control shows its tip; one without a tip clears the tip of the control before.
-    if (message == ui::kWmMouseMove && hit != hoveredPosition) {
+    if (message == ui::kWmMouseMove && hit != hovered) {
         FireControlEvent(mouseEnterRoutine, window, hit);
         ToolkitTooltip().SetTipText("", control.TooltipText(), 0);
     }
-    hoveredPosition = hit;
+    hoveredId = IdAt(hit);
     return hit;
 }
 
@@ -97,8 +109,8 @@ bool SkinnedWindow::SizeFromBorder(ui::Hwnd window, ui::Message message, ui::Poi
         return false;
     }
     ui::Ui().SetCursor(border.cursor);
-    if (hoveredPosition != 0) {
-        SendControlMessage(hoveredPosition, ui::kWmPaint, 0, 0, 0);
+    if (const int hovered = HoveredPosition(); hovered != 0) {
+        SendControlMessage(hovered, ui::kWmPaint, 0, 0, 0);
     }
     if (message == ui::kWmLButtonDown) {
         ui::Ui().SendMessage(window, ui::kWmSysCommand, ui::kScSize + static_cast<ui::WParam>(border.edge),
@@ -110,17 +122,17 @@ bool SkinnedWindow::SizeFromBorder(ui::Hwnd window, ui::Message message, ui::Poi
 // While a control holds the capture it gets every mouse message, with its id in wParam. The
 // release ends the capture and is a click when it happens over the pressed control; the capture
 // state is cleared before the click is reported, so a click handler starts from a free mouse.
-int SkinnedWindow::ReleaseCaptured(ui::Hwnd window, ui::Message message, ui::Point point) {
-    const int pressed = capturedPosition;
-    SendControlMessage(pressed, message, static_cast<ui::WParam>(Controls().At(pressed).id), 0, 0);
+int SkinnedWindow::RouteCaptured(ui::Hwnd window, ui::Message message, ui::Point point, int pressed) {
+    SendControlMessage(pressed, message, static_cast<ui::WParam>(capturedId), 0, 0);
     if (message != ui::kWmLButtonUp) {
         return 0;
     }
     ui::Ui().ReleaseCapture();
     const int hit = HitTest(point);
-    capturedPosition = 0;
+    const bool click = hit != 0 && hit == CapturedPosition();
+    capturedId = 0;
     capturing = 0;
-    if (hit == pressed) {
+    if (click) {
         SendControlMessage(hit, MSG_CLICK, 0, 0, 0);
         FireControlEvent(clickRoutine, window, hit);
     }
@@ -131,13 +143,13 @@ int SkinnedWindow::ReleaseCaptured(ui::Hwnd window, ui::Message message, ui::Poi
 // control that had the focus returns to its normal look.
 void SkinnedWindow::PressControl(ui::Hwnd window, int hit) {
     capturing = 1;
-    capturedPosition = hit;
+    capturedId = IdAt(hit);
     ui::Ui().SetCapture(window);
     if (Controls().At(hit).focusable == 0) {
         return;
     }
-    const int previous = focusedPosition;
-    focusedPosition = hit;
+    const int previous = FocusedPosition();
+    focusedId = IdAt(hit);
     if (previous != 0 && previous != hit && Controls().At(previous).visible != 0) {
         SendControlMessage(previous, ui::kWmPaint, 0, 0, 0);
     }
@@ -168,10 +180,11 @@ void SkinnedWindow::OnMouseWheel(ui::Hwnd window, ui::WParam wParam, ui::LParam 
 
 // Only a focused control of the keyboard target kind takes keyboard and input-method input.
 int SkinnedWindow::KeyboardTarget() const {
-    if (focusedPosition == 0 || Controls().At(focusedPosition).kind != kKindKeyboardTarget) {
+    const int focused = FocusedPosition();
+    if (focused == 0 || Controls().At(focused).kind != kKindKeyboardTarget) {
         return 0;
     }
-    return focusedPosition;
+    return focused;
 }
 
 void SkinnedWindow::OnChar(ui::Hwnd, ui::WParam wParam, ui::LParam lParam) {

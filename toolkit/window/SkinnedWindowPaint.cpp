@@ -82,8 +82,8 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
     }
     gfx::BitBlt(*Host().compositionDc, 0, 0, size.width, size.height, *Host().backgroundDc, 0, 0);
     ComposeControlsAndFrame();
-    focusedPosition = 0;
-    hoveredPosition = 0;
+    focusedId = 0;
+    hoveredId = 0;
     if (fade != 0) {
         ui::Ui().SetTimer(window, kWindowFadeTimer, kWindowFadePeriodMs);
         return 1;

@@ -143,16 +143,38 @@ TEST_F(SkinnedWindowInputTest, PressingAnotherFocusableControlMovesTheFocus) {
     EXPECT_EQ(a.Messages(), (std::vector<ui::Message>{ui::kWmPaint, ui::kWmPaint}));
 }
 
-TEST_F(SkinnedWindowInputTest, RightButtonAndDoubleClickEventsNameTheControl) {
+TEST_F(SkinnedWindowInputTest, RightButtonEventsNameTheControlAndDoubleClicksItsPosition) {
     system.Click(At(150, 120), platform::headless::MouseButton::kRight);
-    system.Click(At(350, 120));
-    system.Click(At(350, 120));
     const int ida = a.GetId();
-    const int idb = b.GetId();
     EXPECT_EQ(std::count(events.begin(), events.end(), Event{"rdown", ida, kKindTextButton}), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), Event{"rup", ida, kKindTextButton}), 1);
-    EXPECT_EQ(std::count(events.begin(), events.end(), Event{"double", idb, kKindTextButton}), 1);
+
+    a.Remove();  // b moves down one position and keeps its id
+    system.Click(At(350, 120));
+    system.Click(At(350, 120));
+    ASSERT_NE(FindControlPosition(b.GetId()), b.GetId());
+    const Event expected{"double", FindControlPosition(b.GetId()), kKindTextButton};
+    EXPECT_EQ(std::count(events.begin(), events.end(), expected), 1);
     EXPECT_TRUE(Has(b, ui::kWmLButtonDblClk));
+}
+
+TEST_F(SkinnedWindowInputTest, RemovingTheHoveredOrPressedControlLeavesTheRoutingSound) {
+    system.MouseMove(At(350, 120));
+    b.Remove();  // the topmost control: its position is past the end of the table now
+    events.clear();
+    system.MouseMove(At(150, 120));
+    EXPECT_EQ(events, (std::vector<Event>{{"enter", a.GetId(), kKindTextButton}}));
+
+    ProbeControl c;
+    c.Create(hwnd, {500, 300, 50, 50});
+    system.MouseDown(At(520, 320));
+    c.Remove();
+    a.received.clear();
+    system.MouseMove(At(150, 120));
+    EXPECT_EQ(system.GetCapture(), ui::kNoWindow);
+    EXPECT_EQ(a.received, (std::vector<Received>{{ui::kWmMouseMove, 0, 0}}));
+    system.MouseUp(At(150, 120));
+    EXPECT_FALSE(Has(a, MSG_CLICK));
 }
 
 TEST_F(SkinnedWindowInputTest, CursorOfTheControlIsShown) {
