@@ -200,5 +200,43 @@ TEST_F(SkinnedWindowPaintTest, WithoutAColourThePictureGivesTheThemeColour) {
     EXPECT_EQ(Screen(50, 50), 0xFF0000FFu);
 }
 
+TEST_F(SkinnedWindowPaintTest, AStretchedPictureCoversTheWindowAndIsRedrawnOnEverySizeChange) {
+    AttachAsProgram();
+    gfx::Surface picture(40, 30);
+    picture.Fill(0xFF00FF00);
+    std::vector<ui::Size> sizes;
+    skinned->SetResizeHandler([&](int, int w, int h, int) { sizes.push_back({w, h}); });
+    EXPECT_EQ(skinned->BackgroundMode(kBackgroundStretched, PngOf(picture)), kBackgroundStretched);
+    EXPECT_EQ(Screen(kWidth / 2, kHeight / 2), 0xFF00FF00u);
+    EXPECT_EQ(Screen(kWidth - 20, kHeight - 20), 0xFF00FF00u);
+    system.MoveWindow(hwnd, ui::RectFromXYWH(100, 80, 900, 600));
+    EXPECT_EQ(sizes, (std::vector<ui::Size>{{900, 600}}));
+    EXPECT_EQ(Screen(880, 580), 0xFF00FF00u);  // the kept picture stretched to the new size
+    // The same mode again changes nothing.
+    EXPECT_EQ(skinned->BackgroundMode(kBackgroundStretched), kBackgroundStretched);
+}
+
+TEST_F(SkinnedWindowPaintTest, RepaintRequestsAndPresentationCopies) {
+    AttachAsProgram();
+    ProbeControl probe(0xFF112233);
+    probe.Create(hwnd, {100, 100, 20, 20});
+    probe.received.clear();
+    skinned->RepaintControls(probe.GetId(), 1);
+    EXPECT_EQ(probe.received, (std::vector<Received>{{ui::kWmPaint, 0, 1}}));
+    probe.Visible(0);
+    probe.received.clear();
+    skinned->RepaintControls();
+    EXPECT_TRUE(probe.received.empty());  // hidden controls are left out
+
+    gfx::Surface copy(10, 10);
+    skinned->CopyPresentation(copy, 0, 0, 10, 10, 300, 300);
+    EXPECT_EQ(copy.Pixel(5, 5), kProgramArgb);
+}
+
+TEST_F(SkinnedWindowPaintTest, AnObjectThatWasNotSetUpDoesNotRedraw) {
+    SkinnedWindow fresh;
+    EXPECT_EQ(fresh.Redraw(), 0);
+}
+
 }  // namespace
 }  // namespace toolkit::testing
