@@ -5,6 +5,10 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+bool IsContinuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Decodes one scalar value at text[i], advancing i; malformed input yields U+FFFD and one byte.
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -63,6 +67,18 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return text;
+    }
+    constexpr int kLongestTail = 3;
+    std::size_t cut = maxBytes;
+    for (int backed = 0; backed < kLongestTail && cut > 0 && IsContinuation(text[cut]); ++backed) {
+        --cut;
+    }
+    return text.substr(0, IsContinuation(text[cut]) ? maxBytes : cut);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

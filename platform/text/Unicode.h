@@ -11,5 +11,8 @@ std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // Appends the UTF-8 bytes of one scalar value.
 void AppendUtf8(std::string& out, char32_t c);
+// The longest start of the text of at most maxBytes bytes that does not end inside a character
+// (a cut backs off over at most three continuation bytes, the tail of one character).
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 }  // namespace platform::text

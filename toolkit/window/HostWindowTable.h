@@ -27,6 +27,9 @@ class HostObject {
     // The control table position of the control holding the host's focus, 0 if none.
     virtual int FocusedPosition() const = 0;
     virtual const Routine& CaptionButtonRoutine() const = 0;
+    // The object's record moved to this position because an earlier host was removed; hover and
+    // focus of the object are cleared with it.
+    virtual void HostRecordMoved(int hostIndex) = 0;
 };
 
 // The buffers and graphics are owned by the skinned window; the record only points at them.

@@ -25,6 +25,7 @@ class FakeHost final : public HostObject {
     int WindowFadeRunning() const override { return fadeRunning; }
     int FocusedPosition() const override { return focused; }
     const Routine& CaptionButtonRoutine() const override { return routine; }
+    void HostRecordMoved(int) override {}
 
     int fadeRunning = 0;
     int focused = 0;
