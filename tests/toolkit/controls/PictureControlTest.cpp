@@ -8,6 +8,7 @@
 #include "ControlHost.h"
 #include "TestPictures.h"
 #include "resources/EmbeddedPictures.h"
+#include "toolkit/controls/ImageButton.h"
 
 namespace toolkit::testing {
 namespace {
@@ -111,6 +112,23 @@ TEST_F(PictureControlTest, AnimationRunsOnAHostWithoutFadesAndIgnoresTheMouse) {
     EXPECT_EQ(Shown(), 1);  // the mouse redraws the frame shown, it does not step
     system.AdvanceClock(50);
     EXPECT_EQ(Shown(), 2);
+}
+
+// A control above the picture that changes has the picture redrawn beneath it: the frame shown
+// is redrawn, and the animation keeps its pace.
+TEST_F(PictureControlTest, AControlAboveRedrawsTheFrameShownWithoutSteppingIt) {
+    Create(Animation({10, 10, 10}));
+    ImageButton above;
+    const std::vector<std::uint8_t> grey = SolidPicture(8, 8, 3);
+    above.Create(hwnd, 44, 24, 8, 8, grey);
+    system.AdvanceClock(150);
+    Send(2, ui::kWmMouseMove);
+    EXPECT_EQ(Screen(42, 28), kPictureColours[1]);
+    EXPECT_EQ(Screen(47, 28), kPictureColours[3]);
+    system.AdvanceClock(49);
+    EXPECT_EQ(Screen(42, 28), kPictureColours[1]);
+    system.AdvanceClock(1);
+    EXPECT_EQ(Screen(42, 28), kPictureColours[2]);
 }
 
 TEST_F(PictureControlTest, APictureThatIsNotAnimatedShowsItsFirstFrame) {
