@@ -11,22 +11,12 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr FadeStartTable kFades{51, 51, 51, 51, 51};
-constexpr int kDefaultFrameMs = 100;
-constexpr int kShortestFrameMs = 20;
 
 bool Ignored(ui::Message message) {
     return message == MSG_CLICK || (message >= ui::kWmRButtonDown && message <= ui::kWmRButtonDblClk);
 }
 
 }  // namespace
-
-int FrameDurationMs(const std::vector<int32_t>& delays, int frameIndex) {
-    if (frameIndex < 0 || frameIndex >= static_cast<int>(delays.size())) {
-        return kDefaultFrameMs;
-    }
-    const int ms = delays[static_cast<size_t>(frameIndex)] * 10;
-    return ms < kShortestFrameMs ? kDefaultFrameMs : ms;
-}
 
 // Frames are presented at once: the animation is the control's own, never a fade.
 PictureControl::PictureControl() : SimpleControl(kFades, kEndPaintNoFade) {}
@@ -63,8 +53,6 @@ int PictureControl::SetPicture(std::span<const std::uint8_t> bytes) {
 void PictureControl::LoadPicture(std::span<const std::uint8_t> bytes) {
     picture.LoadFromBytes(bytes);
     frameCount = picture.GetFrameCount();
-    frameDelays.clear();
-    picture.GetFrameDelays(frameDelays);
     frameNumber = 0;
 }
 
@@ -113,7 +101,6 @@ void PictureControl::NextFrame() {
     }
     frameNumber = frameNumber >= frameCount ? 1 : frameNumber + 1;
     DrawFrame(0, 0);
-    ScheduleNextFrame();
 }
 
 bool PictureControl::Animates() const {
@@ -123,16 +110,16 @@ bool PictureControl::Animates() const {
 void PictureControl::KeepAnimation() {
     if (!Animates()) {
         StopAnimation();
-    } else if (!timerRunning) {
-        ScheduleNextFrame();
+    } else {
+        StartAnimation();
     }
 }
 
-// Setting the timer again restarts its period, so each frame gets its own.
-void PictureControl::ScheduleNextFrame() {
-    ui::Ui().SetTimer(Record().hostWindow, FadeTimerId(id, kKindPicture),
-                      FrameDurationMs(frameDelays, frameNumber - 1));
-    timerRunning = true;
+void PictureControl::StartAnimation() {
+    if (!timerRunning) {
+        ui::Ui().SetTimer(Record().hostWindow, FadeTimerId(id, kKindPicture), kFadeTimerPeriodMs);
+        timerRunning = true;
+    }
 }
 
 void PictureControl::StopAnimation() {
@@ -147,7 +134,6 @@ void PictureControl::ReleaseResources() {
     picture.Release();
     frameNumber = 0;
     frameCount = 0;
-    frameDelays.clear();
 }
 
 }  // namespace toolkit

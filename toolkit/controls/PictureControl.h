@@ -1,6 +1,6 @@
 // One picture stretched to the control's rectangle, with an optional border. An animated control
-// steps through the frames of an animated picture on its own window timer, showing each frame for
-// its delay; a still picture, or a control that is not animated, always shows the first frame.
+// steps through the frames of an animated picture, one frame per 100 ms tick of its own window
+// timer; a still picture, or a control that is not animated, always shows the first frame.
 //
 // The animation runs only while there is something to step: the control is animated, visible and
 // its picture has two frames or more. The tick that finds it otherwise stops the timer, and so do
@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "toolkit/controls/SimpleControl.h"
 #include "toolkit/core/ImageObject.h"
@@ -53,7 +52,7 @@ class PictureControl final : public SimpleControl {
     bool Animates() const;
     // Starts the timer when the animation should run and it does not, stops it when it should not.
     void KeepAnimation();
-    void ScheduleNextFrame();
+    void StartAnimation();
     void StopAnimation();
 
     ImageObject picture;
@@ -61,12 +60,7 @@ class PictureControl final : public SimpleControl {
     std::uint32_t border = 0;
     int frameNumber = 0;  // 1-based frame shown last; 0 none yet
     int frameCount = 0;
-    std::vector<int32_t> frameDelays;  // hundredths of a second, clamped
     bool timerRunning = false;
 };
-
-// How long a frame stays, in milliseconds: its delay, or 100 ms when it has none or one under 20 ms
-// (such pictures mean "as fast as you can", which would keep the loop busy).
-int FrameDurationMs(const std::vector<int32_t>& delays, int frameIndex);
 
 }  // namespace toolkit

@@ -15,7 +15,7 @@ namespace {
 
 const ui::Rect kArea = ui::RectFromXYWH(20, 20, 40, 20);
 
-// Frame i of the picture is colour i % 4 and stays for the given delay.
+// Frame i of the picture is colour i % 4 and claims the given delay.
 std::vector<std::uint8_t> Animation(const std::vector<int>& delays) {
     std::vector<PictureFrame> frames;
     for (size_t i = 0; i < delays.size(); ++i) {
@@ -74,34 +74,17 @@ TEST_F(PictureControlTest, APictureWithoutFramesShowsAndNeverAnimates) {
     EXPECT_FALSE(TimerRunning());
 }
 
-struct DelayCase {
-    std::vector<int> delays;      // hundredths of a second, as the picture gives them
-    std::vector<int> shownForMs;  // how long each frame stays
-};
-
-class PictureControlDelayTest : public PictureControlTest, public ::testing::WithParamInterface<DelayCase> {};
-
-// Frames too long are cut back as the image object clamps them; frames of no delay, or one too
-// short to show, stay 100 ms instead of keeping the loop busy.
-TEST_P(PictureControlDelayTest, FramesStepByTheirDelays) {
+// Every frame stays one tick of 100 ms, whatever delay the picture gives it.
+TEST_F(PictureControlTest, FramesStepOnePerTickOfOneHundredMilliseconds) {
     Record().animateControls = 1;
-    Create(Animation(GetParam().delays));
-    const size_t count = GetParam().delays.size();
-    for (size_t i = 0; i <= count; ++i) {
-        const int colour = static_cast<int>((i % count) % 4);
-        const int stay = GetParam().shownForMs[i % count];
-        EXPECT_EQ(Shown(), colour) << "frame " << i;
-        system.AdvanceClock(stay - 1);
-        EXPECT_EQ(Shown(), colour) << "frame " << i << " before its end";
+    Create(Animation({10, 20, 5, 300}));
+    for (const int colour : {0, 1, 2, 3, 0, 1}) {
+        EXPECT_EQ(Shown(), colour);
+        system.AdvanceClock(99);
+        EXPECT_EQ(Shown(), colour) << "before the tick";
         system.AdvanceClock(1);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Delays, PictureControlDelayTest,
-                         ::testing::Values(DelayCase{{10, 20, 5, 30}, {100, 200, 50, 300}},
-                                           DelayCase{{250, 40, 0, 300}, {100, 400, 100, 100}},
-                                           DelayCase{{0, 0, 0}, {100, 100, 100}},
-                                           DelayCase{{1, 3}, {100, 30}}));
 
 TEST_F(PictureControlTest, AnimationRunsOnAHostWithoutFadesAndIgnoresTheMouse) {
     Create(Animation({10, 10, 10}));
@@ -223,9 +206,9 @@ TEST_F(PictureControlTest, ANewPictureShowsAtOnceAndAnimatesOverItsOwnFrames) {
     system.AdvanceClock(250);
     EXPECT_EQ(picture.SetPicture(Picture(4, 4, {{3, 10}, {1, 20}})), 1);
     EXPECT_EQ(Shown(), 3);
-    system.AdvanceClock(50);  // the old frame's period ends
+    system.AdvanceClock(50);  // the running timer's next tick
     EXPECT_EQ(Shown(), 1);
-    system.AdvanceClock(200);
+    system.AdvanceClock(100);
     EXPECT_EQ(Shown(), 3);
 }
 
