@@ -1,0 +1,83 @@
+#include "toolkit/controls/ImageButton.h"
+
+#include "toolkit/controls/NarrowedClip.h"
+#include "toolkit/core/ToolkitMessages.h"
+
+namespace toolkit {
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr FadeStartTable kFades{102, 102, 153, 153, 255};
+
+// Messages that never change the button's picture.
+bool Ignored(ui::Message message) {
+    return message == MSG_CLICK || message == ui::kWmMouseWheel ||
+           (message >= ui::kWmLButtonDblClk && message <= ui::kWmRButtonDblClk);
+}
+
+std::span<const std::uint8_t> OrNormal(std::span<const std::uint8_t> bytes,
+                                       std::span<const std::uint8_t> normal) {
+    return bytes.empty() ? normal : bytes;
+}
+
+}  // namespace
+
+ImageButton::ImageButton() : SimpleControl(kFades, 0) {}
+
+int ImageButton::Create(ui::Hwnd parent, int left, int top, int width, int height,
+                        std::span<const std::uint8_t> normalPicture, const Options& options) {
+    normal.LoadFromBytes(normalPicture);
+    hover.LoadFromBytes(OrNormal(options.hoverPicture, normalPicture));
+    pressed.LoadFromBytes(OrNormal(options.pressedPicture, normalPicture));
+    drawMode = options.drawMode;
+    return Register(parent, left, top, width, height, kKindImageButton, options.visible, 1);
+}
+
+void ImageButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,
+                                int extra) {
+    if (Ignored(message) || HandleCommonMessage(message, lParam)) {
+        return;
+    }
+    if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint && lParam == 0)) {
+        return;
+    }
+    PaintFor(message, lParam, extra);
+    visualState = message;
+}
+
+void ImageButton::ReleaseResources() {
+    normal.Release();
+    hover.Release();
+    pressed.Release();
+}
+
+const ImageObject& ImageButton::PictureFor(ui::Message message) const {
+    if (message == ui::kWmLButtonDown) {
+        return pressed;
+    }
+    if (message == ui::kWmMouseMove || message == ui::kWmLButtonUp) {
+        return hover;
+    }
+    return normal;
+}
+
+// The picture is drawn inside the button's rectangle, within whatever clip the paint already has.
+void ImageButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
+    const platform::gfx::Image* picture = PictureFor(message).GetImage();
+    NarrowedClip clip(g, rect);
+    switch (drawMode) {
+        case ImageButtonDrawMode::kAtCorner:
+            DrawImageAt(g, picture, rect.left, rect.top, std::nullopt, std::nullopt, 0);
+            break;
+        case ImageButtonDrawMode::kStretched:
+            DrawImagePart(g, picture, rect, {}, 0);
+            break;
+        case ImageButtonDrawMode::kCentred:
+            DrawImageAt(g, picture, rect.left, rect.top, rect.width, rect.height, 1);
+            break;
+    }
+}
+
+}  // namespace toolkit
