@@ -184,7 +184,9 @@ class ListView final : public Control {
     int hoverPosition = 0;
     int selectedRow = 0;
     int pressedPosition = 0;
+    // Consecutive thumb positions of a drag held at the same end (clampedEnd: -1 top, 1 bottom).
     std::int16_t clampCounter = 0;
+    int clampedEnd = 0;
     int draggingThumb = 0;
     // The cursor's distance below the thumb top when the drag began.
     double grabOffset = 0;

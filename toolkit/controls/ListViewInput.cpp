@@ -66,14 +66,16 @@ bool ListView::OnScrollBar(ui::Point p) const {
     return scroll.shown == 1 && scroll.track.Contains(p);
 }
 
-// The scroll bar lies over the rows' right ends; a row is only under the cursor beside it.
+// The scroll bar lies over the rows' right ends; a row is only under the cursor beside it. An entry
+// whose row has been deleted since the last paint is no row.
 int ListView::RowUnderCursor() const {
     const ui::Point p = CursorInHost();
     if (!TruncatedRect(contentRect).Contains(p) || OnScrollBar(p)) {
         return 0;
     }
     for (int position = static_cast<int>(visibleRows.size()); position >= 1; --position) {
-        if (TruncatedRect(visibleRows[position - 1].rect).Contains(p)) {
+        const VisibleRow& entry = visibleRows[position - 1];
+        if (model.IsValidRow(entry.row) && TruncatedRect(entry.rect).Contains(p)) {
             return position;
         }
     }
@@ -144,29 +146,33 @@ void ListView::RaiseClick(ui::Message message) const {
     CallRoutine(message == ui::kWmLButtonUp ? leftClick : rightClick, selectedRow);
 }
 
-// Repaints stop once the thumb has been held at an end twice in a row.
+// Repaints stop once the thumb has been held at the same end twice in a row; a thumb thrown from
+// one end to the other is drawn there.
 void ListView::DragThumb() {
     const ui::Point p = CursorInHost();
-    if (draggingThumb == 1) {
-        scroll.thumbTop = p.y - grabOffset;
-        if (scroll.thumbTop < contentRect.top) {
-            scroll.thumbTop = contentRect.top;
-            ++clampCounter;
-        } else if (scroll.thumbTop + scroll.thumbLength > contentRect.top + contentRect.height) {
-            scroll.thumbTop = scroll.LowestThumbTop(contentRect);
-            ++clampCounter;
-        } else {
+    if (draggingThumb == 0) {
+        if (pressedPosition == 0 && OnScrollBar(p)) {
+            draggingThumb = 1;
+            grabOffset = p.y - scroll.thumbTop;
             clampCounter = 0;
-        }
-        if (clampCounter < 2) {
-            hoverPosition = 0;
-            Paint(0);
+            clampedEnd = 0;
         }
         return;
     }
-    if (pressedPosition == 0 && OnScrollBar(p)) {
-        draggingThumb = 1;
-        grabOffset = p.y - scroll.thumbTop;
+    scroll.thumbTop = p.y - grabOffset;
+    int end = 0;
+    if (scroll.thumbTop < contentRect.top) {
+        scroll.thumbTop = contentRect.top;
+        end = -1;
+    } else if (scroll.thumbTop + scroll.thumbLength > contentRect.top + contentRect.height) {
+        scroll.thumbTop = scroll.LowestThumbTop(contentRect);
+        end = 1;
+    }
+    clampCounter = end == 0 ? 0 : static_cast<std::int16_t>(end == clampedEnd ? clampCounter + 1 : 1);
+    clampedEnd = end;
+    if (clampCounter < 2) {
+        hoverPosition = 0;
+        Paint(0);
     }
 }
 
@@ -180,7 +186,6 @@ void ListView::Wheel(ui::WParam wParam) {
     scroll.thumbTop += delta < 1 ? step : -step;
     if (scroll.thumbTop < contentRect.top) {
         scroll.thumbTop = contentRect.top;
-        ++clampCounter;
     }
     if (scroll.thumbTop + scroll.thumbLength > contentRect.top + contentRect.height) {
         scroll.thumbTop = scroll.LowestThumbTop(contentRect);
