@@ -32,6 +32,8 @@ void ListView::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, u
     if (disabled == 1 && message != ui::kWmPaint && lParam == 0) {
         return;
     }
+    // While the list view holds the capture, mouse messages carry its id in wParam. Only a mouse
+    // move drags the thumb; a key's code in wParam never does.
     const bool captured = wParam != 0;
     switch (message) {
         case ui::kWmPaint:
@@ -46,12 +48,11 @@ void ListView::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, u
             return;
         case ui::kWmLButtonDown:
         case ui::kWmRButtonDown:
-            captured ? DragThumb() : Press();
+            if (!captured) {
+                Press();
+            }
             return;
         default:
-            if (captured) {
-                DragThumb();
-            }
             return;
     }
 }

@@ -93,6 +93,8 @@ class ListViewTest : public ControlHostTest {
         const ui::Point p = RowPoint(position);
         return Screen(p.x, p.y);
     }
+    // Whether a row shows the flat fill of the pressed or the selected look.
+    bool ShowsFill(int position, std::uint32_t fill) { return Near(Probe(position), Over(kPage, fill), 1); }
     int Offset() { return list.Scroll().Offset(list.ContentRect()); }
     ui::Point OnThumb() {
         return {list.Scroll().track.left + 8, static_cast<int>(list.Scroll().thumbTop) + 6};
@@ -160,15 +162,15 @@ TEST_F(ListViewTest, EachLookHasItsOwnColours) {
     EXPECT_GT(hover & 0xFF, (hover >> 16) & 0xFF);  // bluish
     EXPECT_TRUE(Near(Screen(RowPoint(2).x, static_cast<int>(Item(2).top) + 2), Over(kPage, kHoverTop), 2));
     Press();
-    EXPECT_TRUE(Near(Probe(2), Over(kPage, kPressedFill), 1));
+    EXPECT_TRUE(ShowsFill(2, kPressedFill));
     Release();
-    EXPECT_TRUE(Near(Probe(2), Over(kPage, kSelectedFill), 1));
+    EXPECT_TRUE(ShowsFill(2, kSelectedFill));
     Hover(3);
     EXPECT_EQ(Probe(3), hover);
-    EXPECT_TRUE(Near(Probe(2), Over(kPage, kSelectedFill), 1));
+    EXPECT_TRUE(ShowsFill(2, kSelectedFill));
     Leave(1);
     EXPECT_EQ(Probe(3), kPage);
-    EXPECT_TRUE(Near(Probe(2), Over(kPage, kSelectedFill), 1));
+    EXPECT_TRUE(ShowsFill(2, kSelectedFill));
 }
 
 // The host's leave paint keeps the hover position, so the same row shows no hover when the
@@ -190,7 +192,7 @@ TEST_F(ListViewTest, AClickOnARowSelectsItAndReportsIt) {
     EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}, {'L', 3, 3}}));
     EXPECT_EQ(list.Selection(), 3);
     EXPECT_EQ(Probe(2), kPage);
-    EXPECT_TRUE(Near(Probe(3), Over(kPage, kSelectedFill), 1));
+    EXPECT_TRUE(ShowsFill(3, kSelectedFill));
 }
 
 TEST_F(ListViewTest, AReleaseOnAnotherRowIsNoClick) {
@@ -204,7 +206,7 @@ TEST_F(ListViewTest, AReleaseOnAnotherRowIsNoClick) {
     EXPECT_EQ(list.Selection(), 1);
     EXPECT_EQ(Probe(2), kPage);
     EXPECT_NE(Probe(4), kPage);
-    EXPECT_TRUE(Near(Probe(1), Over(kPage, kSelectedFill), 1));
+    EXPECT_TRUE(ShowsFill(1, kSelectedFill));
 }
 
 TEST_F(ListViewTest, AClickOutsideEveryRowClearsTheSelectionAndReportsZero) {
@@ -229,7 +231,7 @@ TEST_F(ListViewTest, ARightClickWithoutKeptSelectionReportsTheRowUntilTheNextPai
     ClickRow(3, true);
     EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'R', 3, 3}}));
     EXPECT_NE(Probe(3), kPage);
-    EXPECT_FALSE(Near(Probe(3), Over(kPage, kSelectedFill), 1));  // the hover look
+    EXPECT_FALSE(ShowsFill(3, kSelectedFill));  // the hover look
     list.Refresh();
     EXPECT_EQ(list.Selection(), 0);
     EXPECT_EQ(Probe(3), kPage);
@@ -382,7 +384,7 @@ TEST_F(ListViewTest, ARowPartlyAboveTheContentTopIsClippedThere) {
     ASSERT_LT(Item(1).top, list.ContentRect().top);
     Hover(1);
     Press();
-    EXPECT_TRUE(Near(Probe(1), Over(kPage, kPressedFill), 1));
+    EXPECT_TRUE(ShowsFill(1, kPressedFill));
     EXPECT_EQ(Screen(kLeft + 150, headerBottom - 3), header);
     EXPECT_EQ(Screen(kLeft + 150, headerBottom), Screen(kLeft + 100, headerBottom));
 }
@@ -490,7 +492,7 @@ TEST_F(ListViewTest, SettingTheSelectionScrollsOnlyWithAutoScroll) {
     const int line = list.ItemSize().height;
     EXPECT_NEAR(Offset(), 9 * line, 1);
     const bool firstIsTen = list.VisibleRows()[0].row == 10;
-    EXPECT_TRUE(Near(Probe(firstIsTen ? 1 : 2), Over(kPage, kSelectedFill), 1));
+    EXPECT_TRUE(ShowsFill(firstIsTen ? 1 : 2, kSelectedFill));
     list.Selection(30);
     EXPECT_EQ(list.Scroll().thumbTop, list.Scroll().LowestThumbTop(list.ContentRect()));
     list.Selection(99);  // not a row: stored, nothing scrolls
@@ -537,6 +539,69 @@ TEST_F(ListViewTest, AHiddenOrRemovedListDoesNotPaint) {
     hidden.Remove();
     EXPECT_EQ(hidden.RowCount(), 0);
     EXPECT_EQ(hidden.Refresh(), 0);
+}
+
+TEST_F(ListViewTest, AKeyOverTheScrollBarGrabsNoThumb) {
+    Make(30);
+    const ui::Point start = OnThumb();
+    MoveTo(start);
+    Send(1, ui::kWmKeyDown, ui::kVkDown);
+    MoveTo({start.x, start.y + 10}, static_cast<ui::WParam>(list.GetId()));
+    EXPECT_EQ(Offset(), 0);
+}
+
+// The border takes one pixel on each side; without a header the rows start at the top.
+TEST_F(ListViewTest, BorderAndHiddenHeaderShapeTheContentRectangle) {
+    ListColumnsOptions columns = Columns();
+    columns.hideHeader = 1;
+    list.Create(hwnd, kLeft, kTop, 220, 110, {.border = 0xFF000000});
+    list.SetColumns(columns);
+    EXPECT_EQ(list.ContentRect().left, kLeft + 1);
+    EXPECT_EQ(list.ContentRect().top, kTop + 1);
+    EXPECT_EQ(list.ContentRect().width, 218);
+    EXPECT_EQ(list.ContentRect().height, 108);
+    list.AddRow({"row"});
+    list.Refresh();
+    EXPECT_EQ(Item(1).top, kTop + 2);
+    EXPECT_NE(Screen(kLeft + 100, kTop), kPage);  // the border
+}
+
+TEST_F(ListViewTest, TheBackgroundColourFillsTheContentAndRowLinesSeparateTheRows) {
+    ListColumnsOptions columns = Columns();
+    columns.rowLines = 1;
+    list.Create(hwnd, kLeft, kTop, 220, 110, {.backgroundColour = 0xFFFFFFFF});
+    list.SetColumns(columns);
+    list.AddRow({"row 1"});
+    list.AddRow({"row 2"});
+    list.Refresh();
+    EXPECT_EQ(Probe(1), 0xFFFFFFFF);
+    const int lineY = static_cast<int>(Item(1).Bottom()) - 1;
+    EXPECT_TRUE(Near(Screen(RowPoint(1).x, lineY), Over(0xFFFFFFFF, 0x3C000000), 2));
+    EXPECT_EQ(Screen(RowPoint(1).x, lineY - 1), 0xFFFFFFFF);
+}
+
+// Tiles of 70 x 60 flow from left to right, three to a line of 220 pixels, without a header.
+TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
+    ListColumnsOptions columns;
+    columns.viewMode = kViewTiles;
+    columns.titles = {"Name"};
+    list.Create(hwnd, kLeft, kTop, 220, 110);
+    list.SetColumns(columns);
+    for (int i = 1; i <= 5; ++i) {
+        list.AddRow({"t" + std::to_string(i)});
+    }
+    list.Refresh();
+    EXPECT_EQ(list.ContentRect().top, kTop);
+    ASSERT_EQ(list.VisibleRows().size(), 5u);
+    EXPECT_EQ(Item(2).left, kLeft + 71);
+    EXPECT_EQ(Item(3).left, kLeft + 141);
+    EXPECT_EQ(Item(4).left, kLeft + 1);
+    EXPECT_EQ(Item(4).top, kTop + 61);
+    EXPECT_EQ(list.Scroll().contentHeight, 120);
+    EXPECT_EQ(list.Scroll().shown, 1);
+    ClickAt({kLeft + 100, kTop + 30});
+    EXPECT_EQ(clicks, (std::vector<ClickSeen>{}));  // no routine was set
+    EXPECT_EQ(list.Selection(), 2);
 }
 
 }  // namespace
