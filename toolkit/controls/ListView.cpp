@@ -1,6 +1,5 @@
 #include "toolkit/controls/ListView.h"
 
-#include <cmath>
 #include <utility>
 
 #include "toolkit/core/ControlTable.h"

@@ -8,7 +8,8 @@
 // a changed cell) without repainting its neighbours. Rows and columns are numbered from 1; the row
 // 0 means none. A position is a 1-based index into the rows laid out by the last full paint.
 //
-// The model lives in ListView.cpp, painting in ListViewPaint.cpp, mouse handling in ListViewInput.cpp.
+// The rows and columns are a ListViewModel; the operations on them live in ListView.cpp, painting in
+// ListViewPaint.cpp, the message method and mouse handling in ListViewInput.cpp.
 #pragma once
 
 #include <cstdint>

@@ -604,5 +604,35 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     EXPECT_EQ(list.Selection(), 2);
 }
 
+// The selected number stays when rows move, so the selection passes to the row that moved up.
+TEST_F(ListViewTest, DeletingARowAboveTheSelectionKeepsTheSelectedNumber) {
+    Make(4);
+    ClickRow(3);
+    list.DeleteRow(1);
+    EXPECT_EQ(list.Selection(), 3);
+    EXPECT_EQ(list.GetCellText(list.Selection()), "row 4");
+    EXPECT_TRUE(ShowsFill(3, kSelectedFill));
+}
+
+TEST_F(ListViewTest, ARowsColourRecoloursAllItsCellsAtOnce) {
+    ListColumnsOptions columns = Columns();
+    Make(1, columns);
+    list.SetCell(1, 2, {"cell"});
+    list.Refresh();
+    list.SetCell(1, 2, {std::nullopt, std::nullopt, 0xFFFF0000});
+    const RectF item = Item(1);
+    for (int left : {0, 120}) {
+        bool red = false;
+        for (int x = left; x < left + 60; ++x) {
+            for (int y = 0; y < static_cast<int>(item.height); ++y) {
+                const std::uint32_t p =
+                    Screen(static_cast<int>(item.left) + x, static_cast<int>(item.top) + y);
+                red = red || (((p >> 16) & 0xFF) > 0xC0 && (p & 0xFF) < 0x60);
+            }
+        }
+        EXPECT_TRUE(red) << left;
+    }
+}
+
 }  // namespace
 }  // namespace toolkit::testing
