@@ -91,26 +91,17 @@ class ListBench {
     toolkit::ListView list;
 };
 
-void BM_ListViewFullPaintTop(benchmark::State& state) {
+// The argument is the row brought to the top of the view before painting.
+void BM_ListViewFullPaint(benchmark::State& state) {
     ListBench bench;
+    bench.list.AutoScrollToSelection(1);
+    bench.list.Selection(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bench.list.Refresh();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench.list.VisibleRows().size()));
 }
-BENCHMARK(BM_ListViewFullPaintTop);
-
-void BM_ListViewFullPaintMiddle(benchmark::State& state) {
-    ListBench bench;
-    bench.list.SetColumns(
-        {.titles = {"Title", "Code", "Tag"}, .widths = {300, 0, 0}, .autoScrollToSelection = 1});
-    bench.list.Selection(kRows / 2);
-    for (auto _ : state) {
-        bench.list.Refresh();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench.list.VisibleRows().size()));
-}
-BENCHMARK(BM_ListViewFullPaintMiddle);
+BENCHMARK(BM_ListViewFullPaint)->Arg(1)->Arg(kRows / 2);
 
 void BM_ListViewHoverOneRow(benchmark::State& state) {
     ListBench bench;
