@@ -1,0 +1,330 @@
+// The list view's full paint and its single-row repaints. The full paint composes the background,
+// header, rows and scroll bar on the host's composition buffer; the own buffer keeps the content
+// area's clean background, from which a row is redrawn on its own.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx/Blit.h"
+#include "toolkit/controls/ListView.h"
+#include "toolkit/core/ControlPaint.h"
+#include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/PresentLayeredWindow.h"
+#include "toolkit/core/RectHelpers.h"
+#include "toolkit/core/TextDrawing.h"
+#include "toolkit/window/HostWindowTable.h"
+
+namespace toolkit {
+
+namespace ui = platform::ui;
+namespace gfx = platform::gfx;
+
+namespace {
+
+constexpr ARGB kLineColour = 0x3C000000;
+constexpr ARGB kTitleColour = 0xE6000000;
+constexpr ARGB kThumbShade = 0x32000000;
+constexpr int kTrimEllipsis = 3;
+constexpr int kCentredAtTop = 1;
+constexpr ListItemSize kTileSize{70, 60};
+constexpr float kScrollCorner = 12;
+constexpr double kThumbAtZero = 1e-7;
+
+struct HighlightColours {
+    ARGB outer;
+    ARGB inner;
+    ARGB top;
+    ARGB bottom;
+};
+constexpr HighlightColours kHoverLook{0x3C0088FF, 0x0AFFFFFF, 0x140088FF, 0x320088FF};
+constexpr HighlightColours kPressedLook{0x460088FF, 0x140088FF, 0x320088FF, 0x320088FF};
+constexpr HighlightColours kSelectedLook{0x500088FF, 0x1E0088FF, 0x3C0088FF, 0x3C0088FF};
+
+const HighlightColours* LookOf(int state) {
+    switch (state) {
+        case kRowHover:
+        case kRowHoverToo:
+        case kRowHoverAlso:
+            return &kHoverLook;
+        case kRowPressed:
+            return &kPressedLook;
+        case kRowSelected:
+            return &kSelectedLook;
+        default:
+            return nullptr;
+    }
+}
+
+int Trunc(double value) {
+    return static_cast<int>(value);
+}
+
+float HeightOf(const FontHandle& font) {
+    return font ? font->Height() : 0.0f;
+}
+
+void CopyRect(gfx::Surface& to, int x, int y, const RectF& size, const gfx::Surface& from, int sx, int sy) {
+    gfx::BitBlt(to, x, y, Trunc(size.width), Trunc(size.height), from, sx, sy);
+}
+
+}  // namespace
+
+void ListView::Paint(ui::LParam lParam) {
+    if (!Shown()) {
+        return;
+    }
+    Layout();
+    RebuildBuffer();
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    const int left = Trunc(rect.left);
+    const int top = Trunc(rect.top);
+    CopyRect(*host.compositionDc, left, top, rect, *host.backgroundDc, left, top);
+    DrawBackground();
+    CopyRect(*buffer, 0, 0, contentRect, *host.compositionDc, Trunc(contentRect.left),
+             Trunc(contentRect.top));
+    DrawHeader();
+    if (keepSelection == 0) {
+        selectedRow = 0;
+    }
+    DrawRows();
+    if (border != 0) {
+        DrawBorder(*host.compositionGraphics, rect, border);
+    }
+    CopyRect(*host.presentationDc, left, top, rect, *host.compositionDc, left, top);
+    if (lParam == 0) {
+        CopyRect(*host.windowDc, left, top, rect, *host.presentationDc, left, top);
+        if (host.Layered()) {
+            PresentLayeredWindow(hostIndex);
+        }
+    }
+}
+
+void ListView::DrawBackground() {
+    gfx::Graphics& g = *HostWindows().At(hostIndex).compositionGraphics;
+    if (backgroundColour != 0) {
+        FillSolidRect(g, contentRect, backgroundColour);
+    }
+    if (backgroundImageMode == 0) {
+        DrawImagePart(g, backgroundImage.GetImage(), contentRect, {}, 0);
+    } else if (backgroundImageMode == 1) {
+        const RectF whole{0, 0, static_cast<float>(backgroundImage.GetWidth()),
+                          static_cast<float>(backgroundImage.GetHeight())};
+        DrawImagePart(g, backgroundImage.GetImage(), contentRect, whole, 1);
+    }
+}
+
+void ListView::RebuildBuffer() {
+    bufferGraphics.reset();
+    buffer = std::make_unique<gfx::Surface>(Trunc(contentRect.width), Trunc(contentRect.height));
+    bufferGraphics = std::make_unique<gfx::Graphics>(*buffer);
+    bufferGraphics->SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
+}
+
+int ListView::HeaderHeight() const {
+    constexpr int kLowest = 10;
+    return std::max(kLowest, Trunc(HeightOf(font) + 6));
+}
+
+void ListView::Layout() {
+    const float inset = border != 0 ? 1.0f : 0.0f;
+    contentRect = {rect.left + inset, rect.top + inset, rect.width - 2 * inset, rect.height - 2 * inset};
+    if (viewMode == kViewReport && hideHeader == 0) {
+        const auto header = static_cast<float>(HeaderHeight());
+        contentRect.top += header;
+        contentRect.height -= header;
+    }
+    contentRect.width = std::max(contentRect.width, 0.0f);
+    contentRect.height = std::max(contentRect.height, 0.0f);
+    constexpr int kLowestItem = 8;
+    itemSize = viewMode == kViewReport
+                   ? ListItemSize{Trunc(contentRect.width), std::max(kLowestItem, Trunc(HeightOf(font) + 6))}
+                   : kTileSize;
+    UpdateScrollMetrics();
+}
+
+void ListView::DrawHeader() {
+    if (viewMode != kViewReport || hideHeader != 0) {
+        return;
+    }
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    gfx::Graphics& g = *host.compositionGraphics;
+    const int hh = HeaderHeight();
+    const float inset = border != 0 ? 1.0f : 0.0f;
+    const RectF header{rect.left + inset, rect.top + inset, rect.width - 2 * inset, static_cast<float>(hh)};
+    CopyRect(*host.compositionDc, Trunc(header.left), Trunc(header.top), header, *host.backgroundDc,
+             Trunc(header.left), Trunc(header.top));
+    const gfx::Pen pen = MakePen(kLineColour, 1.0f);
+    const float bottomLine = header.top + static_cast<float>(hh) - 1;
+    g.DrawLine(pen, {header.left, bottomLine}, {header.left + header.width - 1, bottomLine});
+    FillGradientRect(g, header, headerTopColour, headerBottomColour, 1);
+    int x = Trunc(header.left);
+    for (const ListColumn& column : model.Columns()) {
+        const RectF text{static_cast<float>(x + 2), header.top + 2, static_cast<float>(column.width - 5),
+                         static_cast<float>(hh - 4)};
+        DrawTextInRect(text, g, column.title, font.get(), kTitleColour, column.alignment, kTrimEllipsis, 0, 0,
+                       textEffect);
+        x = Trunc(static_cast<double>(x) + column.width);
+        const auto separator = static_cast<float>(x - 1);
+        g.DrawLine(pen, {separator, text.top}, {separator, text.top + static_cast<float>(hh - 5)});
+    }
+}
+
+// Only the rows that reach into the content rectangle are laid out and drawn.
+void ListView::DrawRows() {
+    visibleRows.clear();
+    const int perLine = ListScrollState::ItemsPerLine(contentRect, itemSize.width);
+    const double contentBottom = static_cast<double>(contentRect.top) + contentRect.height;
+    const double lineEnd = static_cast<double>(contentRect.left) + contentRect.width;
+    int i = 0;
+    int y = Trunc(contentRect.top);
+    if (scroll.shown == 1) {
+        if (std::abs(scroll.thumbTop) < kThumbAtZero) {
+            scroll.thumbTop = contentRect.top;
+        }
+        const int offset = scroll.Offset(contentRect);
+        const int firstLine = offset / itemSize.height;
+        i = firstLine * perLine;
+        y = Trunc(contentRect.top + static_cast<double>(firstLine) * itemSize.height - offset);
+    }
+    int x = Trunc(contentRect.left);
+    while (i <= model.RowCount() - 1 && y < contentBottom) {
+        ++i;
+        if (scroll.shown == 0 || y + itemSize.height > contentRect.top) {
+            LayOutRow(i, x, y);
+        }
+        if (x + 2.0 * itemSize.width > lineEnd) {
+            y += itemSize.height;
+            x = Trunc(contentRect.left);
+        } else {
+            x += itemSize.width;
+        }
+    }
+    if (scroll.shown == 1) {
+        DrawScrollBar();
+    }
+}
+
+void ListView::LayOutRow(int row, int x, int y) {
+    const RectF item{static_cast<float>(x + 1), static_cast<float>(y + 1),
+                     static_cast<float>(itemSize.width - 2), static_cast<float>(itemSize.height - 2)};
+    visibleRows.push_back({row, item});
+    const int state = keepSelection == 1 && row == selectedRow ? kRowSelected : kRowNormal;
+    DrawRow(static_cast<int>(visibleRows.size()), state, 0);
+}
+
+// A position left over from an earlier layout whose row has been deleted since draws nothing.
+void ListView::DrawRow(int position, int state, int present) {
+    const int row = RowAt(position);
+    if (row == 0 || !model.IsValidRow(row)) {
+        return;
+    }
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    const RectF item = visibleRows[position - 1].rect;
+    const float screenTop = std::max(item.top, contentRect.top);
+    const float screenBottom = std::min(item.Bottom(), contentRect.Bottom());
+    const RectF screen{item.left, screenTop, item.width, std::max(screenBottom - screenTop, 0.0f)};
+    const int sx = Trunc(screen.left);
+    const int sy = Trunc(screen.top);
+    const int bx = Trunc(screen.left - contentRect.left);
+    const int by = Trunc(screen.top - contentRect.top);
+    CopyRect(*host.presentationDc, sx, sy, screen, *buffer, bx, by);
+    CopyRect(*host.compositionDc, sx, sy, screen, *buffer, bx, by);
+    RectF local = item;
+    OffsetRectF(-contentRect.left, -contentRect.top, 0, 0, local);
+    DrawHighlight(local, state);
+    if (viewMode == kViewReport) {
+        DrawReportCells(local, *model.Row(row));
+    } else {
+        DrawTileCaption(local, *model.Row(row));
+    }
+    if (local.top < 0) {
+        local.top = 0;
+    }
+    CopyRect(*host.compositionDc, sx, sy, screen, *buffer, Trunc(local.left), Trunc(local.top));
+    CopyRect(*buffer, Trunc(local.left), Trunc(local.top), screen, *host.presentationDc, sx, sy);
+    if (scroll.shown == 1 && ui::IntersectRect(TruncatedRect(item), scroll.track)) {
+        DrawScrollBar();
+    }
+    if (present == 1) {
+        PresentRect(sx, sy, Trunc(screen.width), Trunc(screen.height));
+    }
+}
+
+void ListView::PresentRect(int left, int top, int width, int height) {
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    gfx::BitBlt(*host.presentationDc, left, top, width, height, *host.compositionDc, left, top);
+    gfx::BitBlt(*host.windowDc, left, top, width, height, *host.presentationDc, left, top);
+    if (host.Layered()) {
+        PresentLayeredWindow(hostIndex);
+    }
+}
+
+// The highlight keeps clear of the scroll bar in report view.
+void ListView::DrawHighlight(const RectF& item, int state) {
+    const HighlightColours* look = LookOf(state);
+    if (look == nullptr) {
+        return;
+    }
+    RectF h = item;
+    if (viewMode == kViewReport && scroll.shown == 1) {
+        h.width -= kScrollBarInset;
+        h.height -= 3;
+    }
+    gfx::Graphics& g = *bufferGraphics;
+    DrawRoundRect(g, h, 6, look->outer);
+    OffsetRectF(1, 1, -2, -2, h);
+    DrawRoundRect(g, h, 3, look->inner);
+    OffsetRectF(1, 1, -2, -2, h);
+    FillGradientRect(g, h, look->top, look->bottom, 1);
+}
+
+void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
+    gfx::Graphics& g = *bufferGraphics;
+    const int lineHeight = std::max(4, Trunc(FontHeight(g, font.get()) + 4));
+    int x = Trunc(item.left);
+    const std::vector<ListColumn>& columns = model.Columns();
+    for (std::size_t c = 0; c < columns.size() && c < row.cells.size(); ++c) {
+        const int w = columns[c].width;
+        const RectF text{static_cast<float>(x + 2), item.top + 2, static_cast<float>(w - 6),
+                         static_cast<float>(lineHeight - 4)};
+        DrawTextInRect(text, g, row.cells[c], font.get(), row.textColour, columns[c].alignment, kTrimEllipsis,
+                       0, 0, textEffect);
+        x = Trunc(static_cast<double>(x) + w);
+    }
+    if (rowLines == 1) {
+        const gfx::Pen pen = MakePen(kLineColour, 1.0f);
+        const float y = item.top + item.height - 1;
+        g.DrawLine(pen, {item.left, y}, {item.left + item.width, y});
+    }
+}
+
+void ListView::DrawTileCaption(const RectF& item, const ListRow& row) {
+    gfx::Graphics& g = *bufferGraphics;
+    const int th = Trunc(FontHeight(g, font.get()) + 4);
+    const RectF text{item.left + 2, item.top + item.height - static_cast<float>(th) - 2, item.width - 4,
+                     static_cast<float>(th)};
+    DrawTextInRect(text, g, row.cells[0], font.get(), row.textColour, kCentredAtTop, kTrimEllipsis, 0, 0,
+                   textEffect);
+}
+
+void ListView::DrawScrollBar() {
+    const ui::Rect& track = scroll.track;
+    if (track.left < rect.left || track.bottom - track.top < kMinThumbLength) {
+        return;
+    }
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    gfx::BitBlt(*host.compositionDc, track.left, track.top, track.right - track.left,
+                track.bottom - track.top, *buffer, Trunc(track.left - contentRect.left),
+                Trunc(track.top - contentRect.top));
+    gfx::Graphics& g = *host.compositionGraphics;
+    const RectF bar{static_cast<float>(track.left), static_cast<float>(track.top),
+                    static_cast<float>(track.right - track.left),
+                    static_cast<float>(track.bottom - track.top)};
+    const auto theme = static_cast<std::uint32_t>(host.themeColour);
+    DrawRoundRect(g, bar, kScrollCorner, ArgbFromRgb(theme, 40), 1.0f, kRoundRectFill);
+    const RectF thumb{bar.left + 1, static_cast<float>(scroll.thumbTop + 1), bar.width - 2,
+                      static_cast<float>(scroll.thumbLength - 2)};
+    DrawRoundRect(g, thumb, kScrollCorner, ArgbFromRgb(theme, 200), 1.0f, kRoundRectFillAndOutline);
+    DrawRoundRect(g, thumb, kScrollCorner, kThumbShade, 1.0f, kRoundRectFillAndOutline);
+}
+
+}  // namespace toolkit
