@@ -28,6 +28,7 @@ class BenchHost final : public toolkit::HostObject {
     int WindowFadeRunning() const override { return 0; }
     int FocusedPosition() const override { return 0; }
     const toolkit::Routine& CaptionButtonRoutine() const override { return routine; }
+    void HostRecordMoved(int) override {}
 
   private:
     toolkit::Routine routine;

@@ -14,7 +14,7 @@ class ListViewModelTest : public ::testing::Test {
     void Fill(int rows) {
         model.SetColumns({{"Title"}, {"Code"}, {"Tag"}});
         for (int i = 1; i <= rows; ++i) {
-            model.AddRow(std::nullopt, {"r" + std::to_string(i)});
+            model.AddRow(std::nullopt, {std::string("r").append(std::to_string(i))});
         }
     }
 

@@ -588,7 +588,7 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     list.Create(hwnd, kLeft, kTop, 220, 110);
     list.SetColumns(columns);
     for (int i = 1; i <= 5; ++i) {
-        list.AddRow({"t" + std::to_string(i)});
+        list.AddRow({std::string("t").append(std::to_string(i))});
     }
     list.Refresh();
     EXPECT_EQ(list.ContentRect().top, kTop);
