@@ -34,7 +34,7 @@ TEST(FilmRecords, SeparatesRecordsAtLineBreaksOnly) {
         {"\r\n", {{"", ""}}},
         {"1$$A$RU$\r\n", {{"1", "A"}}},                                    // a final line break adds nothing
         {"1$$A$RU$\r\n\r\n2$$B$RU$", {{"1", "A"}, {"", ""}, {"2", "B"}}},  // an empty line counts
-        {"1$$A\n2$$B$RU$", {{"1", "A\n2$$B"}}},                        // a bare LF separates nothing
+        {"1$$A\n2$$B$RU$", {{"1", "A\n2$$B"}}},                            // a bare LF separates nothing
         {"1$$A\r2$$B$RU$", {{"1", "A\r2$$B"}}},
     };
     for (const Case& c : cases) {
