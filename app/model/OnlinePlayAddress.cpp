@@ -1,33 +1,13 @@
 #include "app/model/OnlinePlayAddress.h"
 
 #include "app/model/EpisodeLink.h"
+#include "app/model/PercentEncoding.h"
 #include "platform/text/CharsetConverter.h"
 
 namespace app::model {
-namespace {
-
-bool KeptUnencoded(unsigned char byte) {
-    if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) {
-        return true;
-    }
-    return std::string_view("*,-./@_").find(static_cast<char>(byte)) != std::string_view::npos;
-}
-
-}  // namespace
 
 std::string PercentEncodeGbk(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char byte : platform::text::ConvertCharset(text, "utf-8", "gb2312")) {
-        if (KeptUnencoded(byte)) {
-            encoded += static_cast<char>(byte);
-            continue;
-        }
-        encoded += '%';
-        encoded += kHex[byte >> 4];
-        encoded += kHex[byte & 0x0F];
-    }
-    return encoded;
+    return PercentEncode(platform::text::ConvertCharset(text, "utf-8", "gb2312"), "*,-./@_");
 }
 
 std::optional<std::string> OnlinePlayAddress(std::string_view host, std::string_view link) {
