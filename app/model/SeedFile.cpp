@@ -15,7 +15,7 @@ constexpr std::string_view kBaiduHead =
 constexpr std::string_view kBaiduTail = "\"\r\n\t\t\t\t}\r\n\t}\r\n}";
 
 bool IsControl(char c) {
-    return (c >= 0 && c < 0x20) || c == 0x7F;
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
 std::string WithoutControls(std::string_view text) {

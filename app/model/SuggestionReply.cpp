@@ -139,7 +139,7 @@ class ScriptReader {
         return -1;
     }
 
-    static bool IsControl(char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }
+    static bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
     // An escaped character: the control escapes stand for characters that are dropped, every
     // other character stands for itself.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/CharsetConverter.h"
+#include "searchd/SuggestReply.h"
 
 namespace app::model {
 namespace {
@@ -73,6 +74,14 @@ TEST(SuggestionReply, ABrokenReplyGivesNoSuggestions) {
     for (const char* reply : replies) {
         EXPECT_EQ(Parse(reply), Items{}) << reply;
     }
+}
+
+// The program reads back what the companion service writes, whatever the keyword and suggestions hold.
+TEST(SuggestionReply, ReadsTheCompanionServicesReply) {
+    const Items suggestions = {"天龙八部", "a,b", "say \"hi\"", "back\\slash", "s:[\"x\"]});", "乕乗乚", ""};
+    const std::string reply = searchd::SuggestReply::Script("a", "s:[\"k\"]", suggestions);
+    EXPECT_EQ(ParseSuggestionReply(reply), suggestions);
+    EXPECT_EQ(ParseSuggestionReply(searchd::SuggestReply::Script("a", "k", {"tab\there"})), Items{"tabhere"});
 }
 
 TEST(SuggestionReply, TakesTheReplyUpToAZeroByte) {
