@@ -1,5 +1,6 @@
 #include "app/model/SeedLocation.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,13 +13,29 @@ namespace {
 
 constexpr std::string_view kDataFolderName = "searcher";
 
-std::filesystem::path UserDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
-        return std::filesystem::path(dataHome) / kDataFolderName;
+// The folder an environment variable names, when it is set to an absolute path.
+std::optional<std::filesystem::path> AbsoluteFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) {
+        return std::nullopt;
     }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "") / ".local" / "share" / kDataFolderName;
+    return std::filesystem::path(value);
+}
+
+// HOME, or the home folder of the user's account entry when HOME is unusable.
+std::filesystem::path HomeFolder() {
+    if (std::optional<std::filesystem::path> home = AbsoluteFolder("HOME")) {
+        return *home;
+    }
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? std::filesystem::path(account->pw_dir) : std::filesystem::path("/");
+}
+
+std::filesystem::path UserDataFolder() {
+    if (std::optional<std::filesystem::path> dataHome = AbsoluteFolder("XDG_DATA_HOME")) {
+        return *dataHome / kDataFolderName;
+    }
+    return HomeFolder() / ".local" / "share" / kDataFolderName;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 namespace app::model {
 
 // The program's folder when it is writable; otherwise "$XDG_DATA_HOME/searcher", or
-// "$HOME/.local/share/searcher" when XDG_DATA_HOME is unset or not absolute.
+// "$HOME/.local/share/searcher" when XDG_DATA_HOME is unset or not absolute (the account's home
+// folder standing in for an unset or relative HOME). Always an absolute path for an absolute
+// program folder.
 std::filesystem::path SeedBaseFolder(const std::filesystem::path& programFolder);
 
 // base/"qsed" or base/"bdhd".

@@ -12,10 +12,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A variable of the environment, put back as it was when the test ends.
+class SavedVariable {
+  public:
+    explicit SavedVariable(const char* name) : name_(name) {
+        const char* value = std::getenv(name);
+        if (value) {
+            value_ = value;
+        }
+    }
+    ~SavedVariable() { value_ ? setenv(name_, value_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
 class SeedLocationTest : public ::testing::Test {
   protected:
     void SetUp() override { fs::create_directories(base_); }
     void TearDown() override { fs::remove_all(base_); }
+
+    SavedVariable home_{"HOME"};
+    SavedVariable dataHome_{"XDG_DATA_HOME"};
 
     const fs::path base_ = testsupport::TempPath("seed-location");
 };
@@ -72,15 +91,20 @@ TEST_F(SeedLocationTest, TheProgramFolderWhenItIsWritable) {
 
 TEST_F(SeedLocationTest, TheUserDataFolderWhenTheProgramFolderIsNotWritable) {
     const fs::path missing = base_ / "no such program folder";
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string savedValue = saved ? saved : "";
-
     setenv("XDG_DATA_HOME", (base_ / "data").c_str(), 1);
     EXPECT_EQ(SeedBaseFolder(missing), base_ / "data" / "searcher");
-    setenv("XDG_DATA_HOME", "relative/data", 1);
-    EXPECT_EQ(SeedBaseFolder(missing), fs::path(std::getenv("HOME")) / ".local" / "share" / "searcher");
 
-    saved ? setenv("XDG_DATA_HOME", savedValue.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("HOME", (base_ / "home").c_str(), 1);
+    EXPECT_EQ(SeedBaseFolder(missing), base_ / "home" / ".local" / "share" / "searcher");
+
+    // Without a usable HOME the account's home folder stands in: never a path relative to the
+    // current folder.
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "relative/home", 1);
+    EXPECT_TRUE(SeedBaseFolder(missing).is_absolute());
+    unsetenv("HOME");
+    EXPECT_TRUE(SeedBaseFolder(missing).is_absolute());
 }
 
 }  // namespace
