@@ -92,6 +92,8 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override { Drain(); }
+    // Nothing arrives while the program waits here: the work runs at once on the calling thread.
+    void RunBlocking(const std::function<void()>& work) override { work(); }
     bool SetTimer(ui::Hwnd hwnd, ui::TimerId id, int periodMs) override;
     bool KillTimer(ui::Hwnd hwnd, ui::TimerId id) override;
     void SetCapture(ui::Hwnd hwnd) override;
