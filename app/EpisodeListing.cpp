@@ -33,9 +33,9 @@ void EpisodeListing::Run() {
     main_.episodeList.Refresh();
     main_.progressBar.SecondaryValue(100);
     const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(failed ? model::EpisodesFailedStatus(title, result)
-                                  : model::EpisodesDoneStatus(main_.filmList.GetCellText(row, 1),
-                                                              main_.episodeList.RowCount()));
+    main_.statusLabel.Text(
+        failed ? model::EpisodesFailedStatus(title, result)
+               : model::EpisodesDoneStatus(main_.filmList.GetCellText(row, 1), main_.episodeList.RowCount()));
 }
 
 void EpisodeListing::ShowSideBySide() {

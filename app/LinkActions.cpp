@@ -38,7 +38,8 @@ void LinkActions::SaveSeedFile(model::Player player) {
     main_.commonDialog.filter = SaveFilter(player);
     main_.commonDialog.defaultExtension = std::string(model::SeedExtension(player));
     main_.commonDialog.fileName = model::SeedFileName(player, link).value_or("");
-    const std::optional<std::string> chosen = platform::ui::Ui().ShowSaveDialog(main_.window, main_.commonDialog);
+    const std::optional<std::string> chosen =
+        platform::ui::Ui().ShowSaveDialog(main_.window, main_.commonDialog);
     if (!chosen) {
         return;
     }

@@ -73,9 +73,10 @@ void MainWindowAssembly::CreateStatusAndLinks() {
                              {.textColour = 0xC8800000, .layout = {.textEffect = kGlow}});
     main_.microblogLink.Create(window, "关注作者微博", 2, 0, 0, 0, service::MicroblogAddress(),
                                LinkLooks(0xC8800000));
-    main_.updateLink.Create(window, "检查更新", 2, 0, 0, 0, service::HomePageAddress(), LinkLooks(0xC8800000));
-    main_.homePageLink.Create(window, std::string(kHomePageCaption), 180, 1, 120, 24, service::HomePageAddress(),
-                              LinkLooks(0xC8000000));
+    main_.updateLink.Create(window, "检查更新", 2, 0, 0, 0, service::HomePageAddress(),
+                            LinkLooks(0xC8800000));
+    main_.homePageLink.Create(window, std::string(kHomePageCaption), 180, 1, 120, 24,
+                              service::HomePageAddress(), LinkLooks(0xC8000000));
 }
 
 void MainWindowAssembly::BindHandlers() {

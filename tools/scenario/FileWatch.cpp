@@ -27,7 +27,8 @@ std::vector<WrittenFile> FileWatch::Changes() {
     std::vector<fs::path> paths = extra_;
     std::error_code error;
     for (const fs::path& folder : folders_) {
-        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
             paths.push_back(it->path());
         }
     }

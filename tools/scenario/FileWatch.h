@@ -1,4 +1,5 @@
-// Which files in the watched folders (and their subfolders), or at paths named later, were written since the last look.
+// Which files in the watched folders (and their subfolders), or at paths named later, were written since the
+// last look.
 #pragma once
 
 #include <filesystem>

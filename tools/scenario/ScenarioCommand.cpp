@@ -88,7 +88,8 @@ ParsedLine ParseScenarioLine(std::string_view line) {
     for (int i = 0; i < arguments.numbers; ++i) {
         const std::optional<int> number = ParseNumber(NextWord(rest));
         if (!number) {
-            return {std::nullopt, command.name + " takes " + std::to_string(arguments.numbers) + " whole numbers"};
+            return {std::nullopt,
+                    command.name + " takes " + std::to_string(arguments.numbers) + " whole numbers"};
         }
         command.numbers.push_back(*number);
     }

@@ -44,7 +44,8 @@ ScenarioRunner::ScenarioRunner(std::ostream& out, std::filesystem::path programF
     : out_(out), programFolder_(std::move(programFolder)) {
     ui::SetWindowSystem(&system_);
     platform::net::SetRequestObserver([this](std::string_view method, std::string_view address) {
-        Print("{\"event\":\"request\",\"method\":" + JsonString(method) + ",\"url\":" + JsonString(address) + "}");
+        Print("{\"event\":\"request\",\"method\":" + JsonString(method) + ",\"url\":" + JsonString(address) +
+              "}");
     });
 }
 
@@ -65,7 +66,8 @@ void ScenarioRunner::Run(std::istream& script) {
         system_.ProcessPendingMessages();
         Report();
         if (error) {
-            Print("{\"event\":\"error\",\"line\":" + std::to_string(number) + ",\"text\":" + JsonString(*error) + "}");
+            Print("{\"event\":\"error\",\"line\":" + std::to_string(number) +
+                  ",\"text\":" + JsonString(*error) + "}");
         }
     }
 }
@@ -129,7 +131,8 @@ std::optional<std::string> ScenarioRunner::Start() {
 }
 
 std::optional<std::string> ScenarioRunner::Mouse(const ScenarioCommand& command) {
-    const ui::Point at = system_.ScreenPoint(application_->Main().window, {command.numbers[0], command.numbers[1]});
+    const ui::Point at =
+        system_.ScreenPoint(application_->Main().window, {command.numbers[0], command.numbers[1]});
     const std::string& name = command.name;
     if (name == "move") {
         system_.MouseMove(at);
@@ -180,7 +183,8 @@ std::optional<std::string> ScenarioRunner::Focus(const std::string& target) {
 std::optional<std::string> ScenarioRunner::Resize(int width, int height) {
     const ui::Hwnd window = application_->Main().window;
     const ui::Rect rect = system_.GetWindowRect(window);
-    system_.MoveWindow(window, ui::RectFromXYWH(rect.left, rect.top, std::max(width, 0), std::max(height, 0)));
+    system_.MoveWindow(window,
+                       ui::RectFromXYWH(rect.left, rect.top, std::max(width, 0), std::max(height, 0)));
     system_.SendMessage(window, ui::kWmExitSizeMove, 0, 0);
     return std::nullopt;
 }
@@ -232,7 +236,8 @@ void ScenarioRunner::Report() {
               ",\"text\":" + JsonString(call.text) + "}");
     }
     for (; launchesReported_ < system_.ShellCalls().size(); ++launchesReported_) {
-        Print("{\"event\":\"launch\",\"target\":" + JsonString(system_.ShellCalls()[launchesReported_].target) + "}");
+        Print("{\"event\":\"launch\",\"target\":" +
+              JsonString(system_.ShellCalls()[launchesReported_].target) + "}");
     }
 }
 
