@@ -15,26 +15,28 @@ class LinkActionScenarioTest : public ScenarioFixture {
     void SetUp() override {
         ScenarioFixture::SetUp();
         service.SetResult(Operation::kSearchVod, "q", "1$$Q$RU$\r\n2$$Broken$RU$");
-        service.SetResult(Operation::kGetVodAndZhuyan, "1", std::string(kQvodLink) + "$$" + kOnlineLink + "<zy>");
+        service.SetResult(Operation::kGetVodAndZhuyan, "1",
+                          std::string(kQvodLink) + "$$" + kOnlineLink + "<zy>");
         service.SetResult(Operation::kSearchBaidu, "b", "3$$B$RU$");
         service.SetResult(Operation::kGetBaidu, "3", kBaiduLink);
     }
 
     // Lists the first episodes of film row `film` found for the keyword, then right-clicks episode
     // row `episode` answering the menu with the item.
-    static std::string Choose(const std::string& keyword, const std::string& item, int film = 1, int episode = 1) {
+    static std::string Choose(const std::string& keyword, const std::string& item, int film = 1,
+                              int episode = 1) {
         const std::string source = keyword == "b" ? "click 150 85\n" : "";
         return "start\n" + source + "focus keyword\ntype " + keyword + "\nkey Enter\nclick 100 " +
-               std::to_string(RowY(film)) + "\nanswer-menu " + item + "\nrclick 300 " + std::to_string(RowY(episode)) +
-               "\n";
+               std::to_string(RowY(film)) + "\nanswer-menu " + item + "\nrclick 300 " +
+               std::to_string(RowY(episode)) + "\n";
     }
 
     static constexpr char kOnlineLink[] = "qvod://12&x=1|H#a|西游 记.rmvb|";
 };
 
 std::string QvodSeed(const std::string& link) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qsed version=\"5.2.99.0\"><entry><ref href=\"" + link +
-           "\"/></entry></qsed>\r\n";
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qsed version=\"5.2.99.0\"><entry><ref href=\"" +
+           link + "\"/></entry></qsed>\r\n";
 }
 
 std::string BaiduSeed(const std::string& link) {
@@ -70,8 +72,9 @@ TEST_F(LinkActionScenarioTest, PlayOnlineOpensTheEncodedPageInTheBrowser) {
     EXPECT_EQ(Events(ordinary, "launch").at(0)["target"],
               "http://" + service.Host() + "/qvod/index.php?s=1048576&h=H1&f=one.rmvb");
     const std::vector<Json> odd = Run(Choose("q", "在线播放-必须安装快播", 1, 2));
-    EXPECT_EQ(Events(odd, "launch").at(0)["target"],
-              "http://" + service.Host() + "/qvod/index.php?s=12%26x%3D1&h=H%23a&f=%CE%F7%D3%CE%20%BC%C7.rmvb");
+    EXPECT_EQ(
+        Events(odd, "launch").at(0)["target"],
+        "http://" + service.Host() + "/qvod/index.php?s=12%26x%3D1&h=H%23a&f=%CE%F7%D3%CE%20%BC%C7.rmvb");
 }
 
 TEST_F(LinkActionScenarioTest, CopyPutsTheLinkOnTheClipboard) {
@@ -83,7 +86,8 @@ TEST_F(LinkActionScenarioTest, CopyPutsTheLinkOnTheClipboard) {
 
 TEST_F(LinkActionScenarioTest, SaveWritesWhereTheDialogSays) {
     const std::string target = (Folder() / "chosen.bsed").string();
-    const std::vector<Json> lines = Run("answer-dialog " + target + "\n" + Choose("b", "另存为百度影音种子文件"));
+    const std::vector<Json> lines =
+        Run("answer-dialog " + target + "\n" + Choose("b", "另存为百度影音种子文件"));
     const std::vector<Json> dialogs = Events(lines, "dialog");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]["filter"], "百度影音种子文件|*.bsed");

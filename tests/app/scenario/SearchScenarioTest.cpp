@@ -151,7 +151,8 @@ TEST_F(SearchScenarioTest, ClickLeavingNoFilmSelectedChangesNothing) {
 
 TEST_F(SearchScenarioTest, WindowAfterAListingShowsItsPartsWhereTheyBelong) {
     const std::string shot = (Folder() / "window.png").string();
-    Run(Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\nmove 400 400\nscreenshot " + shot + "\n");
+    Run(Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\nmove 400 400\nscreenshot " + shot +
+        "\n");
     const std::unique_ptr<platform::gfx::Image> image = platform::gfx::Image::LoadFile(shot);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->Width(), 685);

@@ -44,8 +44,8 @@ TEST_F(SuggestionScenarioTest, ChoosingASuggestionWritesItWithoutANewRequest) {
 
 TEST_F(SuggestionScenarioTest, EnterAndDoubleClickInTheListSearchTheChosenItem) {
     for (const char* action : {"key Enter", "dblclick-suggestion"}) {
-        const Json state =
-            State(Run(std::string("start\nfocus keyword\ntype 西\nkey Down\nselect 2\n") + action + "\ndump\n"));
+        const Json state = State(
+            Run(std::string("start\nfocus keyword\ntype 西\nkey Down\nselect 2\n") + action + "\ndump\n"));
         EXPECT_EQ(state["films"]["rows"], Json::parse(R"([["X","7","qvod"]])")) << action;
         EXPECT_FALSE(state["suggestions"]["visible"]) << action;
     }
