@@ -19,16 +19,6 @@ const std::map<std::string, int, std::less<>>& KeyCodes() {
     return codes;
 }
 
-std::string HexBytes(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : bytes) {
-        hex += kDigits[static_cast<unsigned char>(c) >> 4];
-        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
-    }
-    return hex;
-}
-
 std::string MenuItemText(const ui::Menu& menu, int id) {
     for (const ui::MenuItem& item : menu.items) {
         if (id != 0 && item.id == id) {

@@ -50,7 +50,7 @@ TEST_F(LinkActionScenarioTest, PlayLocallyWritesTheSeedFileAndOpensIt) {
     const std::vector<Json> files = Events(lines, "file");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0]["path"], path);
-    EXPECT_EQ(files[0]["hex"], Hex(QvodSeed(kQvodLink)));
+    EXPECT_EQ(files[0]["hex"], HexBytes(QvodSeed(kQvodLink)));
     const std::vector<Json> launches = Events(lines, "launch");
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0]["target"], path);
@@ -63,7 +63,7 @@ TEST_F(LinkActionScenarioTest, BothBaiduPlayItemsOpenTheBaiduSeedFile) {
         const std::vector<Json> launches = Events(lines, "launch");
         ASSERT_EQ(launches.size(), 1u) << item;
         EXPECT_EQ(launches[0]["target"], (Folder() / "bdhd" / "d.rmvb.bsed").string());
-        EXPECT_EQ(Events(lines, "file").back()["hex"], Hex(BaiduSeed(kBaiduLink)));
+        EXPECT_EQ(Events(lines, "file").back()["hex"], HexBytes(BaiduSeed(kBaiduLink)));
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(LinkActionScenarioTest, SaveWritesWhereTheDialogSays) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]["filter"], "百度影音种子文件|*.bsed");
     EXPECT_EQ(dialogs[0]["proposed"], "d.rmvb.bsed");
-    EXPECT_EQ(Events(lines, "file").at(0)["hex"], Hex(BaiduSeed(kBaiduLink)));
+    EXPECT_EQ(Events(lines, "file").at(0)["hex"], HexBytes(BaiduSeed(kBaiduLink)));
     EXPECT_EQ(Events(lines, "messagebox").at(0)["text"], "保存" + target + "成功");
 }
 
