@@ -12,8 +12,8 @@
 #include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/controls/ListView.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace {
 

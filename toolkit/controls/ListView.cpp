@@ -35,7 +35,7 @@ int ListView::Create(ui::Hwnd parent, int left, int top, int width, int height,
 }
 
 bool ListView::Shown() const {
-    return id != 0 && FindControlPosition(id) != 0 && Record().visible == 1;
+    return OwnPosition() != 0 && Record().visible == 1;
 }
 
 int ListView::Refresh() {

@@ -30,14 +30,14 @@
 
 namespace toolkit {
 
-// The looks DrawRow accepts.
+// The looks DrawRow accepts, most of them named after the mouse message that shows them; any other
+// state (the paint message 15 among them) draws no highlight.
 enum ListRowState : int {
     kRowNormal = 0,
-    kRowNormalToo = 15,
-    kRowHover = 512,
-    kRowPressed = 513,
-    kRowHoverToo = 514,
-    kRowHoverAlso = 515,
+    kRowHover = 512,          // mouse move
+    kRowPressed = 513,        // button down
+    kRowReleased = 514,       // button up: the hover look
+    kRowDoubleClicked = 515,  // double click: the hover look
     kRowSelected = 10086
 };
 
@@ -140,10 +140,8 @@ class ListView final : public Control {
     void DrawReportCells(const RectF& item, const ListRow& row);
     void DrawTileCaption(const RectF& item, const ListRow& row);
     void DrawScrollBar();
-    void PresentRect(int left, int top, int width, int height);
 
     // Mouse handling (ListViewInput.cpp).
-    platform::ui::Point CursorInHost() const;
     bool OnScrollBar(platform::ui::Point p) const;
     int RowUnderCursor() const;
     void TrackHover();

@@ -8,10 +8,9 @@
 #include "toolkit/controls/ListView.h"
 #include "toolkit/core/ControlPaint.h"
 #include "toolkit/core/DrawingPrimitives.h"
-#include "toolkit/core/PresentLayeredWindow.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextDrawing.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 
@@ -42,8 +41,8 @@ constexpr HighlightColours kSelectedLook{0x500088FF, 0x1E0088FF, 0x3C0088FF, 0x3
 const HighlightColours* LookOf(int state) {
     switch (state) {
         case kRowHover:
-        case kRowHoverToo:
-        case kRowHoverAlso:
+        case kRowReleased:
+        case kRowDoubleClicked:
             return &kHoverLook;
         case kRowPressed:
             return &kPressedLook;
@@ -54,15 +53,12 @@ const HighlightColours* LookOf(int state) {
     }
 }
 
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
-
 float HeightOf(const FontHandle& font) {
     return font ? font->Height() : 0.0f;
 }
 
-void CopyRect(gfx::Surface& to, int x, int y, const RectF& size, const gfx::Surface& from, int sx, int sy) {
+// Copies an area of the rectangle's size (truncated) from (sx, sy) to (x, y).
+void CopySized(gfx::Surface& to, int x, int y, const RectF& size, const gfx::Surface& from, int sx, int sy) {
     gfx::BitBlt(to, x, y, Trunc(size.width), Trunc(size.height), from, sx, sy);
 }
 
@@ -75,12 +71,10 @@ void ListView::Paint(ui::LParam lParam) {
     Layout();
     RebuildBuffer();
     HostWindowRecord& host = HostWindows().At(hostIndex);
-    const int left = Trunc(rect.left);
-    const int top = Trunc(rect.top);
-    CopyRect(*host.compositionDc, left, top, rect, *host.backgroundDc, left, top);
+    CopyRect(*host.compositionDc, *host.backgroundDc, rect);
     DrawBackground();
-    CopyRect(*buffer, 0, 0, contentRect, *host.compositionDc, Trunc(contentRect.left),
-             Trunc(contentRect.top));
+    CopySized(*buffer, 0, 0, contentRect, *host.compositionDc, Trunc(contentRect.left),
+              Trunc(contentRect.top));
     DrawHeader();
     if (keepSelection == 0) {
         selectedRow = 0;
@@ -89,12 +83,9 @@ void ListView::Paint(ui::LParam lParam) {
     if (border != 0) {
         DrawBorder(*host.compositionGraphics, rect, border);
     }
-    CopyRect(*host.presentationDc, left, top, rect, *host.compositionDc, left, top);
+    CommitRect(hostIndex, rect);
     if (lParam == 0) {
-        CopyRect(*host.windowDc, left, top, rect, *host.presentationDc, left, top);
-        if (host.Layered()) {
-            PresentLayeredWindow(hostIndex);
-        }
+        PresentRect(hostIndex, rect);
     }
 }
 
@@ -112,9 +103,16 @@ void ListView::DrawBackground() {
     }
 }
 
+// The buffer is made anew only when the content rectangle's size changes: every full paint fills
+// the whole of it before it is read.
 void ListView::RebuildBuffer() {
+    const int width = Trunc(contentRect.width);
+    const int height = Trunc(contentRect.height);
+    if (buffer && buffer->Width() == width && buffer->Height() == height) {
+        return;
+    }
     bufferGraphics.reset();
-    buffer = std::make_unique<gfx::Surface>(Trunc(contentRect.width), Trunc(contentRect.height));
+    buffer = std::make_unique<gfx::Surface>(width, height);
     bufferGraphics = std::make_unique<gfx::Graphics>(*buffer);
     bufferGraphics->SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
 }
@@ -150,8 +148,7 @@ void ListView::DrawHeader() {
     const int hh = HeaderHeight();
     const float inset = border != 0 ? 1.0f : 0.0f;
     const RectF header{rect.left + inset, rect.top + inset, rect.width - 2 * inset, static_cast<float>(hh)};
-    CopyRect(*host.compositionDc, Trunc(header.left), Trunc(header.top), header, *host.backgroundDc,
-             Trunc(header.left), Trunc(header.top));
+    CopyRect(*host.compositionDc, *host.backgroundDc, header);
     const gfx::Pen pen = MakePen(kLineColour, 1.0f);
     const float bottomLine = header.top + static_cast<float>(hh) - 1;
     g.DrawLine(pen, {header.left, bottomLine}, {header.left + header.width - 1, bottomLine});
@@ -211,7 +208,8 @@ void ListView::LayOutRow(int row, int x, int y) {
     DrawRow(static_cast<int>(visibleRows.size()), state, 0);
 }
 
-// A position left over from an earlier layout whose row has been deleted since draws nothing.
+// A position left over from an earlier layout whose row has been deleted since draws nothing. A row
+// drawn without presenting belongs to a full paint, which draws the scroll bar once after the rows.
 void ListView::DrawRow(int position, int state, int present) {
     const int row = RowAt(position);
     if (row == 0 || !model.IsValidRow(row)) {
@@ -226,8 +224,8 @@ void ListView::DrawRow(int position, int state, int present) {
     const int sy = Trunc(screen.top);
     const int bx = Trunc(screen.left - contentRect.left);
     const int by = Trunc(screen.top - contentRect.top);
-    CopyRect(*host.presentationDc, sx, sy, screen, *buffer, bx, by);
-    CopyRect(*host.compositionDc, sx, sy, screen, *buffer, bx, by);
+    CopySized(*host.presentationDc, sx, sy, screen, *buffer, bx, by);
+    CopySized(*host.compositionDc, sx, sy, screen, *buffer, bx, by);
     RectF local = item;
     OffsetRectF(-contentRect.left, -contentRect.top, 0, 0, local);
     DrawHighlight(local, state);
@@ -239,23 +237,16 @@ void ListView::DrawRow(int position, int state, int present) {
     if (local.top < 0) {
         local.top = 0;
     }
-    CopyRect(*host.compositionDc, sx, sy, screen, *buffer, Trunc(local.left), Trunc(local.top));
-    CopyRect(*buffer, Trunc(local.left), Trunc(local.top), screen, *host.presentationDc, sx, sy);
+    CopySized(*host.compositionDc, sx, sy, screen, *buffer, Trunc(local.left), Trunc(local.top));
+    CopySized(*buffer, Trunc(local.left), Trunc(local.top), screen, *host.presentationDc, sx, sy);
+    if (present != 1) {
+        return;
+    }
     if (scroll.shown == 1 && ui::IntersectRect(TruncatedRect(item), scroll.track)) {
         DrawScrollBar();
     }
-    if (present == 1) {
-        PresentRect(sx, sy, Trunc(screen.width), Trunc(screen.height));
-    }
-}
-
-void ListView::PresentRect(int left, int top, int width, int height) {
-    HostWindowRecord& host = HostWindows().At(hostIndex);
-    gfx::BitBlt(*host.presentationDc, left, top, width, height, *host.compositionDc, left, top);
-    gfx::BitBlt(*host.windowDc, left, top, width, height, *host.presentationDc, left, top);
-    if (host.Layered()) {
-        PresentLayeredWindow(hostIndex);
-    }
+    CommitRect(hostIndex, screen);
+    PresentRect(hostIndex, screen);
 }
 
 // The highlight keeps clear of the scroll bar in report view.

@@ -6,6 +6,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Path.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextConversion.h"
 
 namespace toolkit {
@@ -17,10 +18,6 @@ namespace {
 constexpr size_t kFamilyNameCapacity = 31;  // a 32-character buffer with its terminating NUL
 constexpr uint8_t kEffectAlpha = 150;
 constexpr int32_t kArgbPixelFormat = 0x26200A;
-
-int Trunc(float v) {
-    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
-}
 
 }  // namespace
 

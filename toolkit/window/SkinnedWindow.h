@@ -24,9 +24,9 @@
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Types.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
-#include "toolkit/window/HostWindowTable.h"
 #include "toolkit/window/SystemButton.h"
 
 namespace toolkit {
