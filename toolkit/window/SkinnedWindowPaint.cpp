@@ -180,10 +180,15 @@ void SkinnedWindow::PaintIcon(ui::Hwnd window) {
     }
 }
 
-// The title fills the caption from after the icon to the caption buttons. There is no theme
-// service to draw glowing text, so the title always takes the toolkit's own glow halo. The window
-// text is cut to at most 255 bytes, never inside a character.
+// The title fills the caption from after the icon to the caption buttons, drawn with the toolkit's
+// own glow halo. Systems above major version 5 draw a glowing title through their theme service;
+// there is none here, so on such a system the title is left out, as it is there when the theme
+// cannot be opened. The window text is cut to at most 255 bytes, never inside a character.
 void SkinnedWindow::PaintTitle(ui::Hwnd window, std::uint32_t titleColour) {
+    constexpr int kLastVersionWithoutThemedTitle = 5;
+    if (g_osMajorVersion > kLastVersionWithoutThemedTitle) {
+        return;
+    }
     constexpr int kButtonBits[] = {kOptionClose, kOptionMaximize, kOptionMinimize, kOptionMenu, kOptionSkin};
     constexpr int kRightMargin = 3;
     constexpr int kCloseExtra = SystemButton::kCloseWidth - SystemButton::kWidth;

@@ -439,6 +439,21 @@ TEST_F(ListViewTest, ReleasingAThumbDragKeepsTheSelectionAndReportsIt) {
     EXPECT_EQ(clicks.back(), (ClickSeen{'L', 2, 2}));
 }
 
+// A press and release on the scroll bar without dragging the thumb, on the thumb or on the track
+// below it, is no click outside the rows.
+TEST_F(ListViewTest, APlainClickOnTheScrollBarKeepsTheSelectionAndRaisesNoEvent) {
+    Make(30);
+    ClickRow(2);
+    const ui::Point belowThumb{list.Scroll().track.left + 8, list.Scroll().track.bottom - 5};
+    for (ui::Point p : {OnThumb(), belowThumb}) {
+        ClickAt(p);
+        EXPECT_EQ(list.Selection(), 2);
+        EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}}));
+        EXPECT_TRUE(ShowsFill(2, kSelectedFill));
+        EXPECT_EQ(Offset(), 0);
+    }
+}
+
 TEST_F(ListViewTest, AChangedCellOnScreenIsRedrawnAtOnce) {
     Make(3);
     ASSERT_FALSE(SameRows(2, 3));
@@ -516,7 +531,9 @@ TEST_F(ListViewTest, DegenerateListsPaintAndTakeTheMouse) {
             SendControlMessage(position, m, 0, 0, 0);
             SendControlMessage(position, m, static_cast<ui::WParam>(low.GetId()), 0, 0);
         }
-        EXPECT_GE(low.ContentRect().height, 0);
+        // Too low for the shortest thumb: no scroll bar, and the rows stay inside the list.
+        EXPECT_EQ(low.Scroll().shown, 0);
+        EXPECT_EQ(Screen(kLeft + 100, kTop + height), kPage);
     }
     ListView bare;
     bare.Create(hwnd, kLeft, kTop, 0, 50);
@@ -590,6 +607,9 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     for (int i = 1; i <= 5; ++i) {
         list.AddRow({std::string("t").append(std::to_string(i))});
     }
+    list.SetLeftClickHandler([this](std::int32_t row, std::int32_t, std::int32_t, std::int32_t) {
+        clicks.push_back({'L', row, list.Selection()});
+    });
     list.Refresh();
     EXPECT_EQ(list.ContentRect().top, kTop);
     ASSERT_EQ(list.VisibleRows().size(), 5u);
@@ -600,8 +620,7 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     EXPECT_EQ(list.Scroll().contentHeight, 120);
     EXPECT_EQ(list.Scroll().shown, 1);
     ClickAt({kLeft + 100, kTop + 30});
-    EXPECT_EQ(clicks, (std::vector<ClickSeen>{}));  // no routine was set
-    EXPECT_EQ(list.Selection(), 2);
+    EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}}));
 }
 
 // The selected number stays when rows move, so the selection passes to the row that moved up.
