@@ -46,17 +46,21 @@ int ListView::Refresh() {
     return 1;
 }
 
-// Missing alignments and widths are filled in, so short arrays never read past their end.
+// Missing alignments, widths and header images are filled in, so short arrays never read past
+// their end.
 void ListView::SetColumns(const ListColumnsOptions& options) {
     viewMode = options.viewMode;
     headerTopColour = options.headerTopColour;
     headerBottomColour = options.headerBottomColour;
     wheelRows = options.wheelRows;
+    headerImageProvider = options.headerImageProvider;
+    rowImageProvider = options.rowImageProvider;
     autoScrollToSelection = options.autoScrollToSelection.value_or(autoScrollToSelection);
     std::vector<ListColumn> columns;
     for (std::size_t i = 0; i < options.titles.size(); ++i) {
         columns.push_back({options.titles[i], ElementOr(options.alignments, i, kDefaultColumnAlignment),
-                           ElementOr(options.widths, i, kDefaultColumnWidth), 0});
+                           ElementOr(options.widths, i, kDefaultColumnWidth),
+                           ElementOr(options.headerImages, i, 0), 0});
     }
     model.SetColumns(std::move(columns));
     if (viewMode == kViewReport) {

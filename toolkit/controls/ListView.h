@@ -22,6 +22,7 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 #include "toolkit/controls/ControlFont.h"
+#include "toolkit/controls/ListImageProvider.h"
 #include "toolkit/controls/ListScrollState.h"
 #include "toolkit/controls/ListViewModel.h"
 #include "toolkit/core/Control.h"
@@ -54,13 +55,17 @@ struct ListViewOptions {
     int visible = 1;
 };
 
-// The column definition. Missing alignments and widths take 3 and 50; an option not given keeps
-// the list view's current value.
+// The column definition. Missing alignments, widths and header images take 3, 50 and 0; an option
+// not given keeps the list view's current value. The image providers are borrowed: the header
+// provider draws the columns' header images, the row provider the cells' images.
 struct ListColumnsOptions {
     int viewMode = kViewReport;
     std::vector<std::string> titles;
     std::vector<int> alignments;
     std::vector<int> widths;
+    std::vector<int> headerImages;
+    ListImageProvider* headerImageProvider = nullptr;
+    ListImageProvider* rowImageProvider = nullptr;
     ARGB headerTopColour = 0x32FFFFFF;
     ARGB headerBottomColour = 0x0AFFFFFF;
     std::optional<int> hideHeader;  // report view only
@@ -139,6 +144,7 @@ class ListView final : public Control {
     void DrawHighlight(const RectF& item, int state);
     void DrawReportCells(const RectF& item, const ListRow& row);
     void DrawTileCaption(const RectF& item, const ListRow& row);
+    void DrawCellImage(const RectF& place, const ListRow& row, int column);
     void DrawScrollBar();
 
     // Mouse handling (ListViewInput.cpp).
@@ -175,6 +181,8 @@ class ListView final : public Control {
     ListViewModel model;
     ARGB headerTopColour = 0x32FFFFFF;
     ARGB headerBottomColour = 0x0AFFFFFF;
+    ListImageProvider* headerImageProvider = nullptr;
+    ListImageProvider* rowImageProvider = nullptr;
     ListItemSize itemSize;
     std::unique_ptr<platform::gfx::Surface> buffer;
     std::unique_ptr<platform::gfx::Graphics> bufferGraphics;

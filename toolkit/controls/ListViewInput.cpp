@@ -12,6 +12,8 @@
 // A release on another row only moves the hover; a release outside every row clears the selection
 // and raises the event with 0, unless it ends a thumb drag, which raises the event with the kept
 // selection. A plain press and release on the scroll bar is neither: it changes nothing.
+#include <utility>
+
 #include "toolkit/controls/ListView.h"
 #include "toolkit/core/ControlTable.h"
 
@@ -191,6 +193,12 @@ void ListView::Wheel(ui::WParam wParam) {
 void ListView::Destroy() {
     ReleaseControlFont(font);
     backgroundImage.Release();
+    for (ListImageProvider* provider :
+         {std::exchange(headerImageProvider, nullptr), std::exchange(rowImageProvider, nullptr)}) {
+        if (provider != nullptr) {
+            provider->Release();
+        }
+    }
     model.ClearRows();
     model.SetColumns({});
     visibleRows.clear();

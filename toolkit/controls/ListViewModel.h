@@ -20,6 +20,8 @@ struct ListColumn {
     std::string title;
     int alignment = kDefaultColumnAlignment;
     int width = kDefaultColumnWidth;
+    // The index of the header image provider's image shown before the title; 0 for none.
+    int headerImage = 0;
     // Becomes 1 the first time a row gets a non-zero image index in the column; never cleared.
     int hasCellImages = 0;
 };

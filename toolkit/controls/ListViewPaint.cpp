@@ -57,6 +57,16 @@ float HeightOf(const FontHandle& font) {
     return font ? font->Height() : 0.0f;
 }
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size of a provider's images; none without a provider.
+ImageSize SizeOf(ListImageProvider* provider) {
+    return provider != nullptr ? ImageSize{provider->ImageWidth(), provider->ImageHeight()} : ImageSize{};
+}
+
 // Copies an area of the rectangle's size (truncated) from (sx, sy) to (x, y).
 void CopySized(gfx::Surface& to, int x, int y, const RectF& size, const gfx::Surface& from, int sx, int sy) {
     gfx::BitBlt(to, x, y, Trunc(size.width), Trunc(size.height), from, sx, sy);
@@ -117,9 +127,9 @@ void ListView::RebuildBuffer() {
     bufferGraphics->SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
 }
 
+// The header and the rows are raised to hold their images.
 int ListView::HeaderHeight() const {
-    constexpr int kLowest = 10;
-    return std::max(kLowest, Trunc(HeightOf(font) + 6));
+    return std::max(SizeOf(headerImageProvider).height + 10, Trunc(HeightOf(font) + 6));
 }
 
 void ListView::Layout() {
@@ -132,10 +142,8 @@ void ListView::Layout() {
     }
     contentRect.width = std::max(contentRect.width, 0.0f);
     contentRect.height = std::max(contentRect.height, 0.0f);
-    constexpr int kLowestItem = 8;
-    itemSize = viewMode == kViewReport
-                   ? ListItemSize{Trunc(contentRect.width), std::max(kLowestItem, Trunc(HeightOf(font) + 6))}
-                   : kTileSize;
+    const int itemHeight = std::max(SizeOf(rowImageProvider).height + 8, Trunc(HeightOf(font) + 6));
+    itemSize = viewMode == kViewReport ? ListItemSize{Trunc(contentRect.width), itemHeight} : kTileSize;
     UpdateScrollMetrics();
 }
 
@@ -153,10 +161,17 @@ void ListView::DrawHeader() {
     const float bottomLine = header.top + static_cast<float>(hh) - 1;
     g.DrawLine(pen, {header.left, bottomLine}, {header.left + header.width - 1, bottomLine});
     FillGradientRect(g, header, headerTopColour, headerBottomColour, 1);
+    const ImageSize image = SizeOf(headerImageProvider);
     int x = Trunc(header.left);
     for (const ListColumn& column : model.Columns()) {
-        const RectF text{static_cast<float>(x + 2), header.top + 2, static_cast<float>(column.width - 5),
-                         static_cast<float>(hh - 4)};
+        RectF text{static_cast<float>(x + 2), header.top + 2, static_cast<float>(column.width - 5),
+                   static_cast<float>(hh - 4)};
+        if (image.width != 0 && column.headerImage != 0) {
+            text = {static_cast<float>(x + image.width + 4), header.top + 2,
+                    static_cast<float>(column.width - image.width - 7), static_cast<float>(hh - 4)};
+            headerImageProvider->Draw(column.headerImage, *host.compositionDc, x + 2,
+                                      Trunc(header.top + static_cast<float>(hh - image.height) / 2));
+        }
         DrawTextInRect(text, g, column.title, font.get(), kTitleColour, column.alignment, kTrimEllipsis, 0, 0,
                        textEffect);
         x = Trunc(static_cast<double>(x) + column.width);
@@ -270,13 +285,22 @@ void ListView::DrawHighlight(const RectF& item, int state) {
 
 void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
     gfx::Graphics& g = *bufferGraphics;
-    const int lineHeight = std::max(4, Trunc(FontHeight(g, font.get()) + 4));
+    const ImageSize image = SizeOf(rowImageProvider);
+    const int lineHeight = std::max(image.height + 4, Trunc(FontHeight(g, font.get()) + 4));
     int x = Trunc(item.left);
     const std::vector<ListColumn>& columns = model.Columns();
     for (std::size_t c = 0; c < columns.size() && c < row.cells.size(); ++c) {
         const int w = columns[c].width;
-        const RectF text{static_cast<float>(x + 2), item.top + 2, static_cast<float>(w - 6),
-                         static_cast<float>(lineHeight - 4)};
+        RectF text{static_cast<float>(x + 2), item.top + 2, static_cast<float>(w - 6),
+                   static_cast<float>(lineHeight - 4)};
+        if (image.width != 0 && columns[c].hasCellImages == 1) {
+            text = {static_cast<float>(x + image.width + 4), item.top + 2,
+                    static_cast<float>(w - image.width - 8), static_cast<float>(lineHeight - 2)};
+            DrawCellImage({static_cast<float>(x + 2),
+                           item.top + (item.height - static_cast<float>(image.height)) / 2 - 1,
+                           static_cast<float>(image.width), static_cast<float>(image.height)},
+                          row, static_cast<int>(c) + 1);
+        }
         DrawTextInRect(text, g, row.cells[c], font.get(), row.textColour, columns[c].alignment, kTrimEllipsis,
                        0, 0, textEffect);
         x = Trunc(static_cast<double>(x) + w);
@@ -295,6 +319,23 @@ void ListView::DrawTileCaption(const RectF& item, const ListRow& row) {
                      static_cast<float>(th)};
     DrawTextInRect(text, g, row.cells[0], font.get(), row.textColour, kCentredAtTop, kTrimEllipsis, 0, 0,
                    textEffect);
+    const ImageSize image = SizeOf(rowImageProvider);
+    if (image.width != 0) {
+        const auto w = static_cast<float>(image.width);
+        const auto h = static_cast<float>(image.height);
+        DrawCellImage({item.left + (item.width - w) / 2,
+                       item.top + (item.height - static_cast<float>(th) - h) / 2, w, h},
+                      row, 1);
+    }
+}
+
+// The row provider draws the cell's image into the own buffer; a cell without an image (0) draws
+// nothing.
+void ListView::DrawCellImage(const RectF& place, const ListRow& row, int column) {
+    const int index = row.cellImages[static_cast<std::size_t>(column) - 1];
+    if (index != 0 && rowImageProvider != nullptr) {
+        rowImageProvider->Draw(index, *buffer, Trunc(place.left), Trunc(place.top));
+    }
 }
 
 void ListView::DrawScrollBar() {

@@ -18,6 +18,32 @@ constexpr std::uint32_t kHoverTop = 0x140088FF;
 constexpr std::uint32_t kPressedFill = 0x320088FF;
 constexpr std::uint32_t kSelectedFill = 0x3C0088FF;
 
+// Draws image n as a square of the n-th colour and counts how often it is released.
+class SquareImages final : public ListImageProvider {
+  public:
+    static constexpr std::uint32_t kColours[] = {0, 0xFFFF0000, 0xFF00C000};
+
+    explicit SquareImages(int size) : size_(size) {}
+
+    int ImageWidth() override { return size_; }
+    int ImageHeight() override { return size_; }
+    void Draw(int index, gfx::Surface& target, int x, int y) override {
+        for (int dy = 0; dy < size_; ++dy) {
+            for (int dx = 0; dx < size_; ++dx) {
+                if (x + dx >= 0 && x + dx < target.Width() && y + dy >= 0 && y + dy < target.Height()) {
+                    target.Pixels()[(y + dy) * target.Width() + x + dx] = kColours[index];
+                }
+            }
+        }
+    }
+    void Release() override { ++releases; }
+
+    int releases = 0;
+
+  private:
+    int size_;
+};
+
 struct ClickSeen {
     char button;
     int row;
@@ -621,6 +647,44 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     EXPECT_EQ(list.Scroll().shown, 1);
     ClickAt({kLeft + 100, kTop + 30});
     EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}}));
+}
+
+// The header and the rows are raised to hold their providers' images, which are drawn before the
+// texts; a cell without an image draws none, and each provider is released when the list goes.
+TEST_F(ListViewTest, ImageProvidersDrawHeaderAndCellImagesAndAreReleasedOnce) {
+    SquareImages headerImages(20);
+    SquareImages cellImages(16);
+    ListColumnsOptions columns = Columns();
+    columns.headerImages = {1, 0};
+    columns.headerImageProvider = &headerImages;
+    columns.rowImageProvider = &cellImages;
+    list.Create(hwnd, kLeft, kTop, 220, 110);
+    list.SetColumns(columns);
+    list.AddRow({"pictured", 2});
+    list.AddRow({"plain"});
+    list.Refresh();
+    const int fontLine = static_cast<int>(g_defaultFont->Height() + 6);
+    const int header = std::max(20 + 10, fontLine);
+    EXPECT_EQ(list.ContentRect().top, kTop + header);
+    EXPECT_EQ(list.ItemSize().height, std::max(16 + 8, fontLine));
+
+    const int headerImageTop = kTop + (header - 20) / 2;
+    EXPECT_EQ(Screen(kLeft + 2, headerImageTop), SquareImages::kColours[1]);
+    EXPECT_EQ(Screen(kLeft + 21, headerImageTop + 19), SquareImages::kColours[1]);
+    EXPECT_NE(Screen(kLeft + 120 + 2, headerImageTop), SquareImages::kColours[1]);  // header image 0
+
+    for (int position : {1, 2}) {
+        const RectF item = Item(position);
+        const int left = static_cast<int>(item.left) + 2;
+        const int top = static_cast<int>(item.top + (item.height - 16) / 2 - 1);
+        const std::uint32_t expected = position == 1 ? SquareImages::kColours[2] : kPage;
+        EXPECT_EQ(Screen(left, top), expected) << position;
+        EXPECT_EQ(Screen(left + 15, top + 15), expected) << position;
+        EXPECT_GE(RowInk(position).left, position == 1 ? left : left + 16 + 2) << position;  // text after it
+    }
+    list.Remove();
+    EXPECT_EQ(headerImages.releases, 1);
+    EXPECT_EQ(cellImages.releases, 1);
 }
 
 // The selected number stays when rows move, so the selection passes to the row that moved up.
