@@ -19,6 +19,7 @@ int ElementOr(const std::vector<int>& values, std::size_t i, int fallback) {
 int ListView::Create(ui::Hwnd parent, int left, int top, int width, int height,
                      const ListViewOptions& options) {
     font = ControlFont(options.font);
+    laidOutTexts.Clear();
     backgroundColour = options.backgroundColour;
     textEffect = options.textEffect;
     border = options.border;

@@ -28,6 +28,7 @@
 #include "toolkit/core/Control.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
+#include "toolkit/core/TextLayoutCache.h"
 
 namespace toolkit {
 
@@ -142,9 +143,9 @@ class ListView final : public Control {
     void LayOutRow(int row, int x, int y);
     void DrawRow(int position, int state = kRowNormal, int present = 0);
     void DrawHighlight(const RectF& item, int state);
-    void DrawReportCells(const RectF& item, const ListRow& row);
-    void DrawTileCaption(const RectF& item, const ListRow& row);
-    void DrawCellImage(const RectF& place, const ListRow& row, int column);
+    void DrawReportCells(const RectF& item, int row);
+    void DrawTileCaption(const RectF& item, int row);
+    void DrawCellImage(const RectF& place, int row, int column);
     void DrawScrollBar();
 
     // Mouse handling (ListViewInput.cpp).
@@ -184,6 +185,8 @@ class ListView final : public Control {
     ListImageProvider* headerImageProvider = nullptr;
     ListImageProvider* rowImageProvider = nullptr;
     ListItemSize itemSize;
+    // The titles' and cells' laid-out texts, for the font above.
+    TextLayoutCache laidOutTexts;
     std::unique_ptr<platform::gfx::Surface> buffer;
     std::unique_ptr<platform::gfx::Graphics> bufferGraphics;
     ListScrollState scroll;

@@ -192,6 +192,7 @@ void ListView::Wheel(ui::WParam wParam) {
 
 void ListView::Destroy() {
     ReleaseControlFont(font);
+    laidOutTexts.Clear();
     backgroundImage.Release();
     for (ListImageProvider* provider :
          {std::exchange(headerImageProvider, nullptr), std::exchange(rowImageProvider, nullptr)}) {

@@ -173,7 +173,7 @@ void ListView::DrawHeader() {
                                       Trunc(header.top + static_cast<float>(hh - image.height) / 2));
         }
         DrawTextInRect(text, g, column.title, font.get(), kTitleColour, column.alignment, kTrimEllipsis, 0, 0,
-                       textEffect);
+                       textEffect, &laidOutTexts);
         x = Trunc(static_cast<double>(x) + column.width);
         const auto separator = static_cast<float>(x - 1);
         g.DrawLine(pen, {separator, text.top}, {separator, text.top + static_cast<float>(hh - 5)});
@@ -245,9 +245,9 @@ void ListView::DrawRow(int position, int state, int present) {
     OffsetRectF(-contentRect.left, -contentRect.top, 0, 0, local);
     DrawHighlight(local, state);
     if (viewMode == kViewReport) {
-        DrawReportCells(local, *model.Row(row));
+        DrawReportCells(local, row);
     } else {
-        DrawTileCaption(local, *model.Row(row));
+        DrawTileCaption(local, row);
     }
     if (local.top < 0) {
         local.top = 0;
@@ -283,13 +283,13 @@ void ListView::DrawHighlight(const RectF& item, int state) {
     FillGradientRect(g, h, look->top, look->bottom, 1);
 }
 
-void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
+void ListView::DrawReportCells(const RectF& item, int row) {
     gfx::Graphics& g = *bufferGraphics;
     const ImageSize image = SizeOf(rowImageProvider);
     const int lineHeight = std::max(image.height + 4, Trunc(FontHeight(g, font.get()) + 4));
     int x = Trunc(item.left);
     const std::vector<ListColumn>& columns = model.Columns();
-    for (std::size_t c = 0; c < columns.size() && c < row.cells.size(); ++c) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
         const int w = columns[c].width;
         RectF text{static_cast<float>(x + 2), item.top + 2, static_cast<float>(w - 6),
                    static_cast<float>(lineHeight - 4)};
@@ -301,8 +301,9 @@ void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
                            static_cast<float>(image.width), static_cast<float>(image.height)},
                           row, static_cast<int>(c) + 1);
         }
-        DrawTextInRect(text, g, row.cells[c], font.get(), row.textColour, columns[c].alignment, kTrimEllipsis,
-                       0, 0, textEffect);
+        DrawTextInRect(text, g, model.CellView(row, static_cast<int>(c) + 1), font.get(),
+                       model.TextColour(row), columns[c].alignment, kTrimEllipsis, 0, 0, textEffect,
+                       &laidOutTexts);
         x = Trunc(static_cast<double>(x) + w);
     }
     if (rowLines == 1) {
@@ -312,13 +313,13 @@ void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
     }
 }
 
-void ListView::DrawTileCaption(const RectF& item, const ListRow& row) {
+void ListView::DrawTileCaption(const RectF& item, int row) {
     gfx::Graphics& g = *bufferGraphics;
     const int th = Trunc(FontHeight(g, font.get()) + 4);
     const RectF text{item.left + 2, item.top + item.height - static_cast<float>(th) - 2, item.width - 4,
                      static_cast<float>(th)};
-    DrawTextInRect(text, g, row.cells[0], font.get(), row.textColour, kCentredAtTop, kTrimEllipsis, 0, 0,
-                   textEffect);
+    DrawTextInRect(text, g, model.CellView(row, 1), font.get(), model.TextColour(row), kCentredAtTop,
+                   kTrimEllipsis, 0, 0, textEffect, &laidOutTexts);
     const ImageSize image = SizeOf(rowImageProvider);
     if (image.width != 0) {
         const auto w = static_cast<float>(image.width);
@@ -331,8 +332,8 @@ void ListView::DrawTileCaption(const RectF& item, const ListRow& row) {
 
 // The row provider draws the cell's image into the own buffer; a cell without an image (0) draws
 // nothing.
-void ListView::DrawCellImage(const RectF& place, const ListRow& row, int column) {
-    const int index = row.cellImages[static_cast<std::size_t>(column) - 1];
+void ListView::DrawCellImage(const RectF& place, int row, int column) {
+    const int index = model.CellImage(row, column);
     if (index != 0 && rowImageProvider != nullptr) {
         rowImageProvider->Draw(index, *buffer, Trunc(place.left), Trunc(place.top));
     }
