@@ -170,7 +170,6 @@ class SkinnedWindow final : public HostObject {
     void OnSize(platform::ui::Hwnd window, int width, int height);
     void OnPaint(platform::ui::Hwnd window);
     void OnFadeTick(platform::ui::Hwnd window);
-    void FadeBlend(int alpha);
     int DrawingOpacity() const;
 
     // Input routing.

@@ -215,14 +215,13 @@ void SkinnedWindow::ComposeControlsAndFrame() {
     CommitRect(hostIndex, WindowArea(size));
 }
 
+// An ordinary window shows the new image whole; a layered one is blended at its opacity into the
+// presentation buffer and pushed.
 void SkinnedWindow::PresentRedraw() {
-    HostWindowRecord& host = Host();
+    const HostWindowRecord& host = Host();
+    FadeStep(hostIndex, WindowArea(size), host.Layered() ? host.opacity : 255);
     if (host.Layered()) {
-        gfx::AlphaBlend(*host.presentationDc, 0, 0, size.width, size.height, *host.compositionDc, 0, 0,
-                        static_cast<std::uint8_t>(std::clamp(host.opacity, 0, 255)));
         PresentLayeredWindow(hostIndex);
-    } else {
-        gfx::BitBlt(*host.windowDc, 0, 0, size.width, size.height, *host.compositionDc, 0, 0);
     }
 }
 
@@ -292,21 +291,11 @@ void SkinnedWindow::OnFadeTick(ui::Hwnd window) {
         windowFadeRunning = 0;
         ui::Ui().KillTimer(window, kWindowFadeTimer);
         fadeLevel = 0;
-        FadeBlend(target);
+        FadeStep(hostIndex, WindowArea(size), target);
         return;
     }
     fadeLevel += step;
-    FadeBlend(std::min(fadeLevel, target));
-}
-
-void SkinnedWindow::FadeBlend(int alpha) {
-    HostWindowRecord& host = Host();
-    const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
-    if (host.Layered()) {
-        gfx::AlphaBlend(*host.presentationDc, 0, 0, size.width, size.height, *host.compositionDc, 0, 0, a);
-    } else {
-        gfx::AlphaBlend(*host.windowDc, 0, 0, size.width, size.height, *host.presentationDc, 0, 0, a);
-    }
+    FadeStep(hostIndex, WindowArea(size), std::min(fadeLevel, target));
 }
 
 }  // namespace toolkit
