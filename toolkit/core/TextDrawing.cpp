@@ -6,6 +6,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Path.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextConversion.h"
 
 namespace toolkit {
@@ -17,10 +18,6 @@ namespace {
 constexpr size_t kFamilyNameCapacity = 31;  // a 32-character buffer with its terminating NUL
 constexpr uint8_t kEffectAlpha = 150;
 constexpr int32_t kArgbPixelFormat = 0x26200A;
-
-int Trunc(float v) {
-    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
-}
 
 }  // namespace
 
@@ -43,11 +40,11 @@ uint32_t ContrastColour(ARGB colour) {
 }
 
 void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, const gfx::Font* font,
-                    ARGB colour, int align, int trimming, int prefix, int flags, int effect) {
+                    ARGB colour, int align, int trimming, int prefix, int flags, int effect,
+                    TextLayoutCache* cache) {
     if (font == nullptr || text.empty()) {
         return;
     }
-    const std::u16string wide = AnsiToWide(text);
     const TextBox box = TextBoxForAlign(rect, align, FontHeight(g, font));
     StringFormatObject format;
     format.InitGenericTypographic();
@@ -56,6 +53,13 @@ void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, 
     format.SetFlags(flags);
     format.SetHotkeyPrefix(prefix);
     const gfx::StringFormat& f = *format.GetHandle();
+    std::unique_ptr<gfx::LaidOutText> fresh;
+    if (cache == nullptr) {
+        fresh =
+            std::make_unique<gfx::LaidOutText>(AnsiToWide(text), *font, box.rect.width, box.rect.height, f);
+    }
+    const gfx::LaidOutText& laid =
+        cache != nullptr ? cache->Get(text, *font, box.rect.width, box.rect.height, f) : *fresh;
 
     const uint32_t k = ContrastColour(colour);
     const gfx::Brush shadow = MakeSolidBrush(ArgbFromRgb(k, kEffectAlpha));
@@ -64,20 +68,20 @@ void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, 
         case kEffectShadowUpLeft:
             moved.left -= 1;
             moved.top -= 1;
-            g.DrawString(wide, *font, moved, f, shadow);
+            g.DrawLaidOutText(laid, moved, shadow);
             break;
         case kEffectShadowDownRight:
             moved.left += 1;
             moved.top += 1;
-            g.DrawString(wide, *font, moved, f, shadow);
+            g.DrawLaidOutText(laid, moved, shadow);
             break;
         case kEffectGlow:
-            DrawGlowHalo(box.rect, g, wide, format, *font, k);
+            DrawGlowHalo(box.rect, g, AnsiToWide(text), format, *font, k);
             break;
         default:
             break;
     }
-    g.DrawString(wide, *font, box.rect, f, MakeSolidBrush(colour));
+    g.DrawLaidOutText(laid, box.rect, MakeSolidBrush(colour));
 }
 
 // The outline is drawn, shrunk to a third and enlarged again, which spreads it into a soft halo.
