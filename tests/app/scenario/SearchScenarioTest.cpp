@@ -149,6 +149,20 @@ TEST_F(SearchScenarioTest, ClickLeavingNoFilmSelectedChangesNothing) {
     EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing
 }
 
+TEST_F(SearchScenarioTest, PlainClickOnTheScrollBarKeepsTheFilmAndAsksNothing) {
+    std::string films;
+    for (int code = 1; code <= 40; ++code) {
+        films += std::to_string(code) + "$$F" + std::to_string(code) + "$RU$\r\n";
+    }
+    service.SetResult(Operation::kSearchVod, "多", films);
+    const std::vector<Json> lines =
+        Run(Search("多") + "click 100 " + std::to_string(RowY(1)) + "\ndump\nclick 248 300\ndump\n");
+    const std::vector<Json> states = Events(lines, "state");
+    EXPECT_EQ(states[1]["films"]["selected"], 1);
+    EXPECT_EQ(states[1]["status"], states[0]["status"]);
+    EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing
+}
+
 TEST_F(SearchScenarioTest, WindowAfterAListingShowsItsPartsWhereTheyBelong) {
     const std::string shot = (Folder() / "window.png").string();
     Run(Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\nmove 400 400\nscreenshot " + shot +
