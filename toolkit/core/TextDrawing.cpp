@@ -6,6 +6,7 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Path.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/GlowHaloCache.h"
 #include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextConversion.h"
 
@@ -84,22 +85,23 @@ void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, 
     g.DrawLaidOutText(laid, box.rect, MakeSolidBrush(colour));
 }
 
+namespace {
+
 // The outline is drawn, shrunk to a third and enlarged again, which spreads it into a soft halo.
-void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& text,
-                  const StringFormatObject& format, const gfx::Font& font, uint32_t k) {
+std::unique_ptr<gfx::Image> RenderGlowHalo(const RectF& rect, const std::u16string& text,
+                                           const gfx::StringFormat& f, const gfx::Font& font, uint32_t k) {
     const int w = Trunc(rect.width);
     const int h = Trunc(rect.height);
-    const gfx::StringFormat* f = format.GetHandle();
     std::unique_ptr<gfx::Image> b1 = gfx::Image::FromPixels(w, h, 0, nullptr, kArgbPixelFormat);
-    if (f == nullptr || !b1) {
-        return;
+    if (!b1) {
+        return nullptr;
     }
     {
         gfx::Graphics g1(b1->Frame());
         const gfx::Pen pen = MakePen(ArgbFromRgb(k, kEffectAlpha), 1.0f);
         gfx::Path path;
         path.AddString(text, FontFamilyName(&font), font.Style(), font.Size(),
-                       {0, 0, rect.width, rect.height}, *f);
+                       {0, 0, rect.width, rect.height}, f);
         path.Widen(pen.width);
         g1.DrawPath(pen, path);
     }
@@ -121,7 +123,30 @@ void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& tex
     if (b2) {
         g2.DrawImage(*b2, whole, third);
     }
-    g.DrawImage(*b1, {rect.left, rect.top, rect.width, rect.height}, whole);
+    return b1;
+}
+
+}  // namespace
+
+// The halo depends only on the text, font, format, size and colour, so each is rendered once.
+void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& text,
+                  const StringFormatObject& format, const gfx::Font& font, uint32_t k) {
+    const gfx::StringFormat* f = format.GetHandle();
+    if (f == nullptr) {
+        return;
+    }
+    const int w = Trunc(rect.width);
+    const int h = Trunc(rect.height);
+    const gfx::Image* halo = GlowHalos().Find(text, font, *f, w, h, k);
+    if (halo == nullptr) {
+        std::unique_ptr<gfx::Image> rendered = RenderGlowHalo(rect, text, *f, font, k);
+        if (!rendered) {
+            return;
+        }
+        halo = &GlowHalos().Keep(text, font, *f, w, h, k, std::move(rendered));
+    }
+    g.DrawImage(*halo, {rect.left, rect.top, rect.width, rect.height},
+                {0, 0, static_cast<float>(w), static_cast<float>(h)});
 }
 
 float FontHeight(const gfx::Graphics& /*g*/, const gfx::Font* font) {

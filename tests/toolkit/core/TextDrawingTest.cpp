@@ -7,6 +7,7 @@
 
 #include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/GlowHaloCache.h"
 #include "toolkit/core/TextConversion.h"
 #include "toolkit/core/ToolkitFont.h"
 
@@ -225,6 +226,27 @@ TEST_F(TextDrawingTest, GlowSpreadsAHaloAroundTheText) {
     const uint32_t halo = glow.Pixel(p.left - 2, (p.top + p.bottom) / 2);
     EXPECT_GT(halo >> 24, 0u);
     EXPECT_EQ(halo & 0xFF, halo >> 24);  // premultiplied white
+}
+
+// The second drawing of a halo comes from the cache, at another place, with the same pixels; a
+// halo of another colour is another entry.
+TEST_F(TextDrawingTest, GlowHalosAreRenderedOnceAndDrawAlike) {
+    Surface first(140, 60), second(140, 60);
+    platform::gfx::Graphics g1(first), g2(second);
+    const std::size_t before = GlowHalos().Size();
+    DrawTextInRect({0, 0, 120, 40}, g1, "光晕", font_.get(), ArgbFromRgb(0x000000), 4, 0, 0, 0x1000,
+                   kEffectGlow);
+    DrawTextInRect({20, 20, 120, 40}, g2, "光晕", font_.get(), ArgbFromRgb(0x000000), 4, 0, 0, 0x1000,
+                   kEffectGlow);
+    EXPECT_EQ(GlowHalos().Size(), before + 1);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            ASSERT_EQ(first.Pixel(x, y), second.Pixel(x + 20, y + 20)) << x << "," << y;
+        }
+    }
+    DrawTextInRect({0, 0, 120, 40}, g1, "光晕", font_.get(), ArgbFromRgb(0xFFFFFF), 4, 0, 0, 0x1000,
+                   kEffectGlow);
+    EXPECT_EQ(GlowHalos().Size(), before + 2);
 }
 
 TEST_F(TextDrawingTest, GlowInATinyRectangleDrawsOnlyTheText) {
