@@ -2,6 +2,7 @@
 // posted to the service, and the operation's result is cut out of the reply and decoded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ struct ExchangeResult {
     Outcome outcome;
     std::string text;
 };
+
+// The operation's result read out of a reply: cut between the operation's markers, converted from
+// the service's charset, references decoded, as valid UTF-8. Nothing when the reply holds no result.
+std::optional<std::string> ReadResult(Operation operation, std::string_view reply);
 
 class ServiceExchange {
   public:

@@ -67,29 +67,70 @@ uint32_t BigEndian32(std::span<const uint8_t> b, size_t at) {
     return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
 }
 
-int64_t LittleEndianSigned32(std::span<const uint8_t> b, size_t at) {
-    return static_cast<int32_t>(uint32_t{b[at]} | uint32_t{b[at + 1]} << 8 | uint32_t{b[at + 2]} << 16 |
-                                uint32_t{b[at + 3]} << 24);
+uint32_t LittleEndian16(std::span<const uint8_t> b, size_t at) {
+    return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8;
 }
 
-// PNG and BMP headers state the size up front; those loaders allocate it as soon as they read it,
-// within the same write, so an unacceptable size is refused before the loader sees the bytes.
-bool HeaderSizeAcceptable(std::span<const uint8_t> bytes, std::string_view type) {
+uint32_t LittleEndian32(std::span<const uint8_t> b, size_t at) {
+    return LittleEndian16(b, at) | LittleEndian16(b, at + 2) << 16;
+}
+
+// The information header of an OS/2 BMP (16-bit sides), and the largest one there is (version 5).
+constexpr uint32_t kOs2BmpInfoHeader = 12;
+constexpr uint32_t kLargestBmpInfoHeader = 124;
+
+bool BmpHeaderAcceptable(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 18) {
+        return true;
+    }
+    const uint32_t infoSize = LittleEndian32(bytes, 14);
+    if (infoSize < kOs2BmpInfoHeader || infoSize > kLargestBmpInfoHeader ||
+        LittleEndian32(bytes, 10) > bytes.size()) {
+        return false;
+    }
+    if (infoSize == kOs2BmpInfoHeader) {
+        return bytes.size() < 22 || AcceptableSize(LittleEndian16(bytes, 18), LittleEndian16(bytes, 20));
+    }
+    if (bytes.size() < 26) {
+        return true;
+    }
+    const int64_t height = static_cast<int32_t>(LittleEndian32(bytes, 22));
+    return AcceptableSize(static_cast<int32_t>(LittleEndian32(bytes, 18)), height < 0 ? -height : height);
+}
+
+// Every image an icon lists starts inside the file.
+bool IcoHeaderAcceptable(std::span<const uint8_t> bytes) {
+    constexpr size_t kHeader = 6;
+    constexpr size_t kEntry = 16;
+    const size_t count = bytes.size() < kHeader ? 0 : LittleEndian16(bytes, 4);
+    for (size_t entry = kHeader; entry < kHeader + count * kEntry && entry + kEntry <= bytes.size();
+         entry += kEntry) {
+        if (LittleEndian32(bytes, entry + 12) > bytes.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The loaders allocate what a header states as soon as they read it, within the same write: PNG and
+// BMP the picture's size, BMP its information header too, ICO the room up to each image it lists. A
+// header that states an unacceptable size, or a part beyond the end of the file, is refused before
+// the loader sees the bytes.
+bool HeaderAcceptable(std::span<const uint8_t> bytes, std::string_view type) {
     if (type == "png" && bytes.size() >= 24) {
         return AcceptableSize(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
     }
-    if (type == "bmp" && bytes.size() >= 26) {
-        const int64_t height = LittleEndianSigned32(bytes, 22);
-        return AcceptableSize(LittleEndianSigned32(bytes, 18), height < 0 ? -height : height);
+    if (type == "bmp") {
+        return BmpHeaderAcceptable(bytes);
     }
-    return true;
+    return type != "ico" || IcoHeaderAcceptable(bytes);
 }
 
 }  // namespace
 
 std::optional<DecodedImage> DecodeStill(std::span<const uint8_t> bytes) {
     const char* type = LoaderFor(bytes);
-    if (type == nullptr || !HeaderSizeAcceptable(bytes, type)) {
+    if (type == nullptr || !HeaderAcceptable(bytes, type)) {
         return std::nullopt;
     }
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
