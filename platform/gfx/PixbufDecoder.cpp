@@ -53,11 +53,13 @@ Surface FromPixbuf(GdkPixbuf* pixbuf) {
     return s;
 }
 
-// Notes a picture that announces a size we do not accept; the bytes after it are then not fed to the
-// loader, so its pixels are never allocated.
-void NoteOversize(GdkPixbufLoader* /*loader*/, gint width, gint height, gpointer oversize) {
+// Notes a picture that announces a size we do not accept, and asks the loader for a picture of no
+// pixels instead, which makes it fail before it allocates any (a loader allocates right after it
+// announces the size, within the same write). The bytes after it are then not fed to the loader.
+void NoteOversize(GdkPixbufLoader* loader, gint width, gint height, gpointer oversize) {
     if (!AcceptableSize(width, height)) {
         *static_cast<bool*>(oversize) = true;
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
     }
 }
 
