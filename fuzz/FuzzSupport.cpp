@@ -1,10 +1,19 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace fuzz {
+namespace {
+
+bool IsControl(char c) {
+    return static_cast<uint8_t>(c) < 0x20 || c == 0x7F;
+}
+
+}  // namespace
 
 void Fail(const char* condition, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: property broken: %s\n", file, line, condition);
@@ -65,21 +74,12 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 bool HasControl(std::string_view text) {
-    for (char c : text) {
-        if (static_cast<uint8_t>(c) < 0x20 || c == 0x7F) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), IsControl);
 }
 
 std::string WithoutControls(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (!HasControl(std::string_view(&c, 1))) {
-            out += c;
-        }
-    }
+    std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return !IsControl(c); });
     return out;
 }
 
