@@ -81,13 +81,24 @@ uint32_t LittleEndian32(std::span<const uint8_t> b, size_t at) {
 constexpr uint32_t kOs2BmpInfoHeader = 12;
 constexpr uint32_t kLargestBmpInfoHeader = 124;
 
+// The palette that a BMP information header of 40 bytes or more at infoAt announces (its colour
+// count, four bytes a colour) fits in the file; an information header that is not all there yet
+// announces nothing.
+bool PaletteFits(std::span<const uint8_t> bytes, size_t infoAt) {
+    constexpr size_t kColourCount = 32;
+    if (infoAt + kColourCount + 4 > bytes.size() || LittleEndian32(bytes, infoAt) < 40) {
+        return true;
+    }
+    return uint64_t{LittleEndian32(bytes, infoAt + kColourCount)} * 4 <= bytes.size();
+}
+
 bool BmpHeaderAcceptable(std::span<const uint8_t> bytes) {
     if (bytes.size() < 18) {
         return true;
     }
     const uint32_t infoSize = LittleEndian32(bytes, 14);
     if (infoSize < kOs2BmpInfoHeader || infoSize > kLargestBmpInfoHeader ||
-        LittleEndian32(bytes, 10) > bytes.size()) {
+        LittleEndian32(bytes, 10) > bytes.size() || !PaletteFits(bytes, 14)) {
         return false;
     }
     if (infoSize == kOs2BmpInfoHeader) {
@@ -100,14 +111,15 @@ bool BmpHeaderAcceptable(std::span<const uint8_t> bytes) {
     return AcceptableSize(static_cast<int32_t>(LittleEndian32(bytes, 18)), height < 0 ? -height : height);
 }
 
-// Every image an icon lists starts inside the file.
+// Every image an icon lists starts inside the file, with a palette that fits in it.
 bool IcoHeaderAcceptable(std::span<const uint8_t> bytes) {
     constexpr size_t kHeader = 6;
     constexpr size_t kEntry = 16;
     const size_t count = bytes.size() < kHeader ? 0 : LittleEndian16(bytes, 4);
     for (size_t entry = kHeader; entry < kHeader + count * kEntry && entry + kEntry <= bytes.size();
          entry += kEntry) {
-        if (LittleEndian32(bytes, entry + 12) > bytes.size()) {
+        const uint32_t imageAt = LittleEndian32(bytes, entry + 12);
+        if (imageAt > bytes.size() || !PaletteFits(bytes, imageAt)) {
             return false;
         }
     }
@@ -115,9 +127,9 @@ bool IcoHeaderAcceptable(std::span<const uint8_t> bytes) {
 }
 
 // The loaders allocate what a header states as soon as they read it, within the same write: PNG and
-// BMP the picture's size, BMP its information header too, ICO the room up to each image it lists. A
-// header that states an unacceptable size, or a part beyond the end of the file, is refused before
-// the loader sees the bytes.
+// BMP the picture's size, BMP its information header and palette too, ICO the room up to each image
+// it lists and that image's palette. A header that states an unacceptable size, or a part beyond the
+// end of the file, is refused before the loader sees the bytes.
 bool HeaderAcceptable(std::span<const uint8_t> bytes, std::string_view type) {
     if (type == "png" && bytes.size() >= 24) {
         return AcceptableSize(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
