@@ -11,22 +11,20 @@ namespace platform::gfx {
 
 namespace {
 
+constexpr std::string_view kPngSignature = "\x89PNG";
+
 const char* LoaderFor(std::span<const uint8_t> bytes) {
-    auto starts = [&](std::string_view magic) {
-        return bytes.size() >= magic.size() &&
-               std::equal(magic.begin(), magic.end(), bytes.begin(),
-                          [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
-    };
-    if (starts("\x89PNG")) {
+    if (StartsWith(bytes, kPngSignature)) {
         return "png";
     }
-    if (starts("\xFF\xD8\xFF")) {
+    if (StartsWith(bytes, "\xFF\xD8\xFF")) {
         return "jpeg";
     }
-    if (starts("BM")) {
+    if (StartsWith(bytes, "BM")) {
         return "bmp";
     }
-    if (starts(std::string_view("\0\0\1\0", 4)) || starts(std::string_view("\0\0\2\0", 4))) {
+    if (StartsWith(bytes, std::string_view("\0\0\1\0", 4)) ||
+        StartsWith(bytes, std::string_view("\0\0\2\0", 4))) {
         return "ico";
     }
     return nullptr;
@@ -111,15 +109,37 @@ bool BmpHeaderAcceptable(std::span<const uint8_t> bytes) {
     return AcceptableSize(static_cast<int32_t>(LittleEndian32(bytes, 18)), height < 0 ? -height : height);
 }
 
-// Every image an icon lists starts inside the file, with a palette that fits in it.
+bool IsBitDepth(uint32_t bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// One image an icon lists: its directory entry names a bit depth (or none), and it starts inside
+// the file, either as a PNG picture or with a 40-byte information header that names a bit depth and
+// sides within the limits (its height counts the mask too) and announces a palette that fits.
+bool IcoImageAcceptable(std::span<const uint8_t> bytes, size_t entry) {
+    const uint32_t entryBits = LittleEndian16(bytes, entry + 6);
+    const uint32_t imageAt = LittleEndian32(bytes, entry + 12);
+    if ((entryBits != 0 && !IsBitDepth(entryBits)) || imageAt > bytes.size()) {
+        return false;
+    }
+    const std::span<const uint8_t> image = bytes.subspan(imageAt);
+    if (image.size() < 16 || StartsWith(image, kPngSignature)) {
+        return true;
+    }
+    const int64_t height = static_cast<int32_t>(LittleEndian32(image, 8));
+    return LittleEndian32(image, 0) == 40 && IsBitDepth(LittleEndian16(image, 14)) &&
+           AcceptableSize(static_cast<int32_t>(LittleEndian32(image, 4)),
+                          (height < 0 ? -height : height) / 2) &&
+           PaletteFits(image, 0);
+}
+
 bool IcoHeaderAcceptable(std::span<const uint8_t> bytes) {
     constexpr size_t kHeader = 6;
     constexpr size_t kEntry = 16;
     const size_t count = bytes.size() < kHeader ? 0 : LittleEndian16(bytes, 4);
     for (size_t entry = kHeader; entry < kHeader + count * kEntry && entry + kEntry <= bytes.size();
          entry += kEntry) {
-        const uint32_t imageAt = LittleEndian32(bytes, entry + 12);
-        if (imageAt > bytes.size() || !PaletteFits(bytes, imageAt)) {
+        if (!IcoImageAcceptable(bytes, entry)) {
             return false;
         }
     }
@@ -128,8 +148,9 @@ bool IcoHeaderAcceptable(std::span<const uint8_t> bytes) {
 
 // The loaders allocate what a header states as soon as they read it, within the same write: PNG and
 // BMP the picture's size, BMP its information header and palette too, ICO the room up to each image
-// it lists and that image's palette. A header that states an unacceptable size, or a part beyond the
-// end of the file, is refused before the loader sees the bytes.
+// it lists and what that image's own header states. A header that states an unacceptable size, a
+// bit depth there is none of, or a part beyond the end of the file, is refused before the loader
+// sees the bytes.
 bool HeaderAcceptable(std::span<const uint8_t> bytes, std::string_view type) {
     if (type == "png" && bytes.size() >= 24) {
         return AcceptableSize(BigEndian32(bytes, 16), BigEndian32(bytes, 20));
