@@ -19,6 +19,9 @@ struct ExchangeResult {
     };
     Outcome outcome;
     std::string text;
+    // Why a failed exchange failed: the transport's reason, or the reply's HTTP error status.
+    platform::net::TransportFailure failure = platform::net::TransportFailure::kNone;
+    int status = 0;
 };
 
 // The operation's result read out of a reply: cut between the operation's markers, converted from

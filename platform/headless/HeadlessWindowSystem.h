@@ -92,6 +92,8 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override { Drain(); }
+    // Nothing arrives while the program waits here: the work runs at once on the calling thread.
+    void RunBlocking(const std::function<void()>& work) override { work(); }
     bool SetTimer(ui::Hwnd hwnd, ui::TimerId id, int periodMs) override;
     bool KillTimer(ui::Hwnd hwnd, ui::TimerId id) override;
     void SetCapture(ui::Hwnd hwnd) override;
@@ -158,6 +160,9 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     void Char(int code);
     void SetCtrlDown(bool down) { ctrlDown_ = down; }
     void CommitImeText(const std::string& text);
+    // The native widget with the keyboard focus, or nothing; the user moves the focus away from it.
+    HeadlessWidget* NativeFocus() const { return nativeFocus_; }
+    void ClearNativeFocus() { SetNativeFocus(nullptr); }
     // The screen point of a window's client point.
     ui::Point ScreenPoint(ui::Hwnd hwnd, ui::Point client) const;
 

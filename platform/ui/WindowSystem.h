@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,11 @@ class WindowSystem {
     virtual int RunMessageLoop() = 0;
     // Handles what is pending now (including painting), then returns.
     virtual void ProcessPendingMessages() = 0;
+    // Runs a blocking piece of work (a network request) and returns when it is done. The windows
+    // keep showing what was drawn while it runs; input and timer ticks that arrive meanwhile are
+    // held and delivered afterwards, so no procedure is entered during the work. The work may run
+    // on another thread: it must not touch windows or the toolkit.
+    virtual void RunBlocking(const std::function<void()>& work) = 0;
 
     // Timers.
     virtual bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) = 0;
