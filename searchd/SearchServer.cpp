@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 #include "searchd/OperationResult.h"
 #include "searchd/Pages.h"
 #include "searchd/SoapReply.h"
