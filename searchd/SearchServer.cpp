@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "platform/text/Unicode.h"
+#include "searchd/ConnectionServer.h"
 #include "searchd/OperationResult.h"
 #include "searchd/Pages.h"
 #include "searchd/SoapReply.h"
@@ -44,16 +45,15 @@ httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Re
 }  // namespace
 
 SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
-    : pool_(pool), server_(std::make_unique<httplib::Server>()) {
-    const size_t threads = settings.threads;
-    // The server takes ownership of the queue it gets from this factory.
-    server_->new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
-    server_->set_tcp_nodelay(true);
+    : pool_(pool),
+      address_(settings.address),
+      server_(std::make_unique<ConnectionServer>(ConnectionLimits{
+          .workers = settings.threads,
+          .exchangeTimeout = settings.readTimeout,
+          .keepAlive = settings.keepAliveTimeout,
+          .maxIdleConnections = settings.maxIdleConnections,
+      })) {
     server_->set_payload_max_length(settings.maxBodyBytes);
-    server_->set_read_timeout(settings.readTimeout);
-    server_->set_write_timeout(settings.readTimeout);
-    server_->set_keep_alive_max_count(1000);
-    server_->set_keep_alive_timeout(settings.keepAliveTimeout.count());
     server_->set_error_handler(httplib::Server::HandlerWithResponse(PlainError));
     server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
@@ -94,14 +94,11 @@ void SearchServer::Route() {
 }
 
 int SearchServer::Bind(int port) {
-    if (port == 0) {
-        return server_->bind_to_any_port("127.0.0.1");
-    }
-    return server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    return server_->Bind(address_, port);
 }
 
 bool SearchServer::Listen() {
-    return server_->listen_after_bind();
+    return server_->Listen();
 }
 
 void SearchServer::Stop() {

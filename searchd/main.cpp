@@ -22,14 +22,14 @@ void BuildIfMissing(const searchd::CommandLine& line) {
 
 int Serve(const searchd::CommandLine& line) {
     BuildIfMissing(line);
-    const searchd::ServerSettings settings;
+    const searchd::ServerSettings settings{.address = line.address};
     searchd::CataloguePool pool(line.db, settings.threads);
     searchd::SearchServer server(pool, settings);
     if (server.Bind(line.port) < 0) {
-        std::cerr << "searchd: cannot listen on 127.0.0.1:" << line.port << "\n";
+        std::cerr << "searchd: cannot listen on " << line.address << ":" << line.port << "\n";
         return 1;
     }
-    std::cerr << "searchd: serving on http://127.0.0.1:" << line.port << "/\n";
+    std::cerr << "searchd: serving on http://" << line.address << ":" << line.port << "/\n";
     return server.Listen() ? 0 : 1;
 }
 
