@@ -51,7 +51,10 @@ void Connection::BeginExchange(std::chrono::milliseconds timeout, size_t maxRequ
     deadline_ = Clock::now() + timeout;
     requestBytesLeft_ = maxRequestBytes;
     failure_ = Failure::kNone;
-    wroteAnything_ = false;
+}
+
+void Connection::ReplaceReply(std::string_view reply) {
+    output_ = reply;
 }
 
 bool Connection::Fail(Failure failure) {
@@ -59,9 +62,9 @@ bool Connection::Fail(Failure failure) {
     return false;
 }
 
-bool Connection::Ready(short events) const {
+bool Connection::Ready(short events, Clock::time_point deadline) const {
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             return false;
         }
@@ -85,23 +88,23 @@ bool Connection::AwaitInput(std::chrono::milliseconds wait) {
 }
 
 bool Connection::is_readable() const {
-    return HasBufferedInput() || Ready(POLLIN);
+    return HasBufferedInput() || Ready(POLLIN, deadline_);
 }
 
 bool Connection::is_writable() const {
-    return Ready(POLLOUT);
+    return Ready(POLLOUT, deadline_);
 }
 
 ssize_t Connection::read(char* ptr, size_t size) {
     if (!HasBufferedInput()) {
-        if (!output_.empty() && !Flush()) {
+        if (!output_.empty() && !Send(deadline_)) {
             return -1;
         }
         if (requestBytesLeft_ == 0) {
             Fail(Failure::kTooLarge);
             return -1;
         }
-        if (!Ready(POLLIN)) {
+        if (!Ready(POLLIN, deadline_)) {
             Fail(Failure::kTimedOut);
             return -1;
         }
@@ -122,19 +125,22 @@ ssize_t Connection::read(char* ptr, size_t size) {
 
 ssize_t Connection::write(const char* ptr, size_t size) {
     output_.append(ptr, size);
-    wroteAnything_ = true;
-    if (output_.size() >= kGatherLimit && !Flush()) {
+    if (output_.size() >= kGatherLimit && !Send(deadline_)) {
         return -1;
     }
     return static_cast<ssize_t>(size);
 }
 
-bool Connection::Flush() {
+bool Connection::Flush(std::chrono::milliseconds timeout) {
+    return Send(Clock::now() + timeout);
+}
+
+bool Connection::Send(Clock::time_point deadline) {
     size_t sent = 0;
     while (sent < output_.size()) {
-        if (!Ready(POLLOUT)) {
+        if (!Ready(POLLOUT, deadline)) {
             output_.clear();
-            return Fail(Failure::kTimedOut);
+            return false;
         }
         const ssize_t n = send(socket_, output_.data() + sent, output_.size() - sent, MSG_NOSIGNAL);
         if (n < 0 && errno != EINTR && errno != EAGAIN) {

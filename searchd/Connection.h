@@ -2,9 +2,10 @@
 //
 // Every exchange is bounded: from BeginExchange on, the request must arrive and its reply leave
 // within the time given, and the request may not be longer than the byte limit; past either, reads
-// and writes fail and Failure says which. Input is read ahead into a buffer (the library reads the
-// head a byte at a time), and the reply is gathered and sent in one piece by Flush, or before the
-// connection waits to read (an interim "100 Continue" then leaves in time).
+// fail and Failure says which. Input is read ahead into a buffer (the library reads the head a byte
+// at a time), and the reply is gathered and sent in one piece by Flush (which has a time of its own,
+// so that a reply to a request that overstayed still leaves), or before the connection waits to read
+// (an interim "100 Continue" then leaves in time).
 #pragma once
 
 #include <httplib.h>
@@ -27,9 +28,11 @@ class Connection : public httplib::Stream {
 
     void BeginExchange(std::chrono::milliseconds timeout, size_t maxRequestBytes);
     Failure ExchangeFailure() const { return failure_; }
-    bool WroteAnything() const { return wroteAnything_; }
-    // Sends what is gathered; false when the client does not take it in time.
-    bool Flush();
+    // The reply gathered and not sent yet, and a new one in its place.
+    std::string_view GatheredReply() const { return output_; }
+    void ReplaceReply(std::string_view reply);
+    // Sends what is gathered; false when the client does not take it within the time given.
+    bool Flush(std::chrono::milliseconds timeout);
 
     // True as soon as there is input (or the client has gone), false when none comes within wait.
     bool AwaitInput(std::chrono::milliseconds wait);
@@ -44,8 +47,9 @@ class Connection : public httplib::Stream {
     int socket() const override { return socket_; }
 
   private:
-    // Waits for the socket to be ready for events until the exchange's deadline.
-    bool Ready(short events) const;
+    // Waits for the socket to be ready for events until the deadline.
+    bool Ready(short events, Clock::time_point deadline) const;
+    bool Send(Clock::time_point deadline);
     bool Fail(Failure failure);
 
     int socket_;
@@ -57,7 +61,6 @@ class Connection : public httplib::Stream {
     Clock::time_point deadline_;
     size_t requestBytesLeft_ = 0;
     Failure failure_ = Failure::kNone;
-    bool wroteAnything_ = false;
 };
 
 }  // namespace searchd

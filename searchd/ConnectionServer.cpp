@@ -88,17 +88,16 @@ void ConnectionServer::Attend(std::unique_ptr<Connection> connection) {
 bool ConnectionServer::ServeOne(Connection& connection) {
     connection.BeginExchange(limits_.exchangeTimeout, limits_.maxRequestBytes);
     bool closed = false;
-    const bool answered = process_request(connection, false, closed, nullptr) && connection.Flush();
-    if (!answered && !connection.WroteAnything()) {
-        const Connection::Failure failure = connection.ExchangeFailure();
-        if (failure != Connection::Failure::kNone) {
-            const std::string_view reply = failure == Connection::Failure::kTimedOut ? kTimedOut : kTooLarge;
-            connection.write(reply.data(), reply.size());
-            connection.BeginExchange(std::chrono::milliseconds(100), 0);
-            connection.Flush();
-        }
+    const bool processed = process_request(connection, false, closed, nullptr);
+    const Connection::Failure failure = connection.ExchangeFailure();
+    // The library answers a request it could not read with a plain 400 (or not at all); say why.
+    const std::string_view gathered = connection.GatheredReply();
+    if (failure != Connection::Failure::kNone &&
+        (gathered.empty() || gathered.starts_with("HTTP/1.1 400 "))) {
+        connection.ReplaceReply(failure == Connection::Failure::kTimedOut ? kTimedOut : kTooLarge);
     }
-    return answered && !closed;
+    return connection.Flush(limits_.exchangeTimeout) && processed && !closed &&
+           failure == Connection::Failure::kNone;
 }
 
 }  // namespace searchd

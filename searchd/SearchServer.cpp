@@ -47,6 +47,7 @@ httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Re
 SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
     : pool_(pool),
       address_(settings.address),
+      maxBodyBytes_(settings.maxBodyBytes),
       server_(std::make_unique<ConnectionServer>(ConnectionLimits{
           .workers = settings.threads,
           .exchangeTimeout = settings.readTimeout,
@@ -54,6 +55,10 @@ SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
           .maxIdleConnections = settings.maxIdleConnections,
       })) {
     server_->set_payload_max_length(settings.maxBodyBytes);
+    // The reply's Keep-Alive header tells clients how long an idle connection is kept; the number of
+    // requests on one is not limited.
+    server_->set_keep_alive_timeout(settings.keepAliveTimeout.count());
+    server_->set_keep_alive_max_count(std::numeric_limits<int>::max());
     server_->set_error_handler(httplib::Server::HandlerWithResponse(PlainError));
     server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
@@ -66,6 +71,11 @@ SearchServer::~SearchServer() = default;
 
 void SearchServer::Route() {
     server_->Post(Pattern(kServicePath), [this](const httplib::Request& req, httplib::Response& res) {
+        // The library checks an announced length against the limit, but not a chunked body.
+        if (req.body.size() > maxBodyBytes_) {
+            res.status = 413;
+            return;
+        }
         SoapRequestError error;
         const std::optional<SoapCall> call = SoapRequest::Parse(req.body, error);
         if (!call) {

@@ -57,6 +57,7 @@ class SearchServer {
 
     CataloguePool& pool_;
     std::string address_;
+    size_t maxBodyBytes_;
     std::unique_ptr<ConnectionServer> server_;
 };
 
