@@ -21,9 +21,4 @@ function request()
   return requests[(counter % #requests) + 1]
 end
 
-function done(summary, latency, requests)
-  io.write(string.format("requests/s %.0f  p50 %.0f us  p99 %.0f us  errors %d\n",
-    summary.requests / (summary.duration / 1e6), latency:percentile(50), latency:percentile(99),
-    summary.errors.status + summary.errors.connect + summary.errors.read + summary.errors.write +
-    summary.errors.timeout))
-end
+done = dofile("bench/searchd_figures.lua")

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Measures searchd's searchvod with wrk at 1 and 8 connections, on the shipped catalogue and on a
-# generated catalogue of 100 000 titles. Uses the release build (cmake --preset release, then
-# cmake --build --preset release --target searchd searchd_make_catalogue).
+# Loads searchd with wrk on the shipped catalogue and on a generated catalogue of 100 000 titles:
+# the searchvod keyword mix and the suggestion mix, at each number of connections. Uses the release
+# build (cmake --preset release, then cmake --build --preset release --target searchd
+# searchd_make_catalogue).
 #
-#   bench/searchd_wrk.sh [seconds per run, default 10]
+#   bench/searchd_wrk.sh [seconds per run, default 10] [connections, default "1 8 64"]
+#
+# Each line gives the figures of one run, the service's resident memory after it, and how long the
+# service's threads waited for a processor (run-queue time per request, from schedstat), which shows
+# how much of the tail is the machine. The load average before each run says how busy it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
+connection_counts=${2:-1 8 64}
 bin=build/release/searchd
 work=$(mktemp -d)
 server=
@@ -15,6 +21,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+# Nanoseconds the process's threads have spent waiting on a run queue.
+run_queue_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ total += $2 } END { printf "%.0f", total }'; }
 
 "$bin/searchd_make_catalogue" 100000 20121108 > "$work/large.txt"
 port=18190
@@ -27,10 +37,19 @@ for catalogue in shipped large; do
     kill -0 "$server" || { cat "$work/$catalogue.log"; exit 1; }
     sleep 0.2
   done
-  for connections in 1 8; do
-    printf '%-8s %d connection(s): ' "$catalogue" "$connections"
-    wrk -t "$(( connections < 2 ? 1 : 2 ))" -c "$connections" -d "${seconds}s" \
-      -s bench/searchd_searchvod.lua "http://127.0.0.1:$port" | tail -1
+  echo "$catalogue: resident memory at the start $(rss_kib "$server") KiB"
+  for mix in searchvod suggest; do
+    for connections in $connection_counts; do
+      load=$(cut -d' ' -f1 /proc/loadavg)
+      waited_before=$(run_queue_ns "$server")
+      figures=$(wrk -t "$(( connections < 2 ? 1 : 2 ))" -c "$connections" -d "${seconds}s" \
+        -s "bench/searchd_$mix.lua" "http://127.0.0.1:$port" | tail -1)
+      requests=$(awk '{ print $2 }' <<< "$figures")
+      waited=$(( $(run_queue_ns "$server") - waited_before ))
+      printf '%-8s %-9s %2d conn  load %-5s %s  rss %s KiB  run-queue %d us/request\n' \
+        "$catalogue" "$mix" "$connections" "$load" "$figures" "$(rss_kib "$server")" \
+        "$(( waited / 1000 / (requests * seconds + 1) ))"
+    done
   done
   kill "$server"
   wait "$server" 2>/dev/null || true

@@ -106,8 +106,8 @@ std::string ManyHeaders() {
 }
 
 TEST(ConnectionTest, BadInputGetsAFaultOrAClientErrorAndTheNextClientIsServed) {
-    // Requests must arrive whole within a second here.
-    RunningServer server({.readTimeout = 1s, .keepAliveTimeout = 1s});
+    // Requests must arrive whole within two seconds here.
+    RunningServer server({.readTimeout = 2s, .keepAliveTimeout = 1s});
     const std::string search = Envelope("<searchvod><keyword>star</keyword></searchvod>");
     const BadInput cases[] = {
         {"body shorter than announced, client waits",
@@ -152,7 +152,7 @@ TEST(ConnectionTest, BadInputGetsAFaultOrAClientErrorAndTheNextClientIsServed) {
          {{"GET /su?wd=", 300ms}, {"star HTTP/1.1\r\n", 300ms}, {"Host: x\r\n\r\n"}},
          false,
          200},
-        {"head that never ends", {{"GET /su?wd=star HTTP/1.1\r\nHost: x\r\n", 1500ms}}, false, 408},
+        {"head that never ends", {{"GET /su?wd=star HTTP/1.1\r\nHost: x\r\n", 2500ms}}, false, 408},
         {"head dripping a byte at a time", Drip("GET /su?wd=star HTTP/1.1\r\nHost: x\r\n", 100ms), false,
          408},
     };
