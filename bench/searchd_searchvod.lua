@@ -15,10 +15,6 @@ for i, keyword in ipairs(keywords) do
     { ["Content-Type"] = "application/x-www-form-urlencoded" }, string.format(template, keyword))
 end
 
-local counter = 0
-function request()
-  counter = counter + 1
-  return requests[(counter % #requests) + 1]
-end
-
-done = dofile("bench/searchd_figures.lua")
+local common = dofile("bench/searchd_common.lua")
+request = common.cycle(requests)
+done = common.done
