@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Loads searchd with wrk on the shipped catalogue and on a generated catalogue of 100 000 titles:
-# the searchvod keyword mix and the suggestion mix, at each number of connections. Uses the release
-# build (cmake --preset release, then cmake --build --preset release --target searchd
-# searchd_make_catalogue).
+# each request mix (searchvod keywords, suggestions, and the start page as a baseline that does no
+# searching) at each number of connections. Uses the release build (cmake --preset release, then
+# cmake --build --preset release --target searchd searchd_make_catalogue).
 #
 #   bench/searchd_wrk.sh [seconds per run, default 10] [connections, default "1 8 64"]
+#                        [mixes, default "searchvod suggest page"]
 #
 # Each line gives the figures of one run, the service's resident memory after it, and how long the
-# service's threads waited for a processor (run-queue time per request, from schedstat), which shows
-# how much of the tail is the machine. The load average before each run says how busy it was.
+# service's threads waited for a processor (run-queue time per request, from schedstat). How busy
+# the machine was: the load average before the run and the share of the run's last ten seconds in
+# which some task waited for a processor (cpu pressure).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 connection_counts=${2:-1 8 64}
+mixes=${3:-searchvod suggest page}
 bin=build/release/searchd
 work=$(mktemp -d)
 server=
@@ -38,7 +41,7 @@ for catalogue in shipped large; do
     sleep 0.2
   done
   echo "$catalogue: resident memory at the start $(rss_kib "$server") KiB"
-  for mix in searchvod suggest; do
+  for mix in $mixes; do
     for connections in $connection_counts; do
       load=$(cut -d' ' -f1 /proc/loadavg)
       waited_before=$(run_queue_ns "$server")
@@ -46,8 +49,9 @@ for catalogue in shipped large; do
         -s "bench/searchd_$mix.lua" "http://127.0.0.1:$port" | tail -1)
       requests=$(awk '{ print $2 }' <<< "$figures")
       waited=$(( $(run_queue_ns "$server") - waited_before ))
-      printf '%-8s %-9s %2d conn  load %-5s %s  rss %s KiB  run-queue %d us/request\n' \
-        "$catalogue" "$mix" "$connections" "$load" "$figures" "$(rss_kib "$server")" \
+      pressure=$(awk -F'[ =]' '/^some/ { print $3 }' /proc/pressure/cpu)
+      printf '%-8s %-9s %2d conn  load %-5s pressure %-5s %s  rss %s KiB  run-queue %d us/request\n' \
+        "$catalogue" "$mix" "$connections" "$load" "$pressure%" "$figures" "$(rss_kib "$server")" \
         "$(( waited / 1000 / (requests * seconds + 1) ))"
     done
   done

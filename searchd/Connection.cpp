@@ -53,6 +53,14 @@ void Connection::BeginExchange(std::chrono::milliseconds timeout, size_t maxRequ
     failure_ = Failure::kNone;
 }
 
+void Connection::ReleaseBuffers() {
+    if (!HasBufferedInput()) {
+        input_ = std::string();
+        readFrom_ = 0;
+    }
+    output_ = std::string();
+}
+
 void Connection::ReplaceReply(std::string_view reply) {
     output_ = reply;
 }

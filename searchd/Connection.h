@@ -37,6 +37,8 @@ class Connection : public httplib::Stream {
     // True as soon as there is input (or the client has gone), false when none comes within wait.
     bool AwaitInput(std::chrono::milliseconds wait);
     bool HasBufferedInput() const { return readFrom_ < input_.size(); }
+    // Gives back the buffers' memory while the connection idles (it keeps input read ahead).
+    void ReleaseBuffers();
 
     bool is_readable() const override;
     bool is_writable() const override;

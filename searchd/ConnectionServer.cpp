@@ -1,6 +1,7 @@
 #include "searchd/ConnectionServer.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace searchd {
 namespace {
@@ -54,6 +55,14 @@ bool ConnectionServer::Listen() {
     idle_.Stop();
     workers_.Stop();
     return served;
+}
+
+void ConnectionServer::Stop() {
+    const int socket = svr_sock_.exchange(INVALID_SOCKET);
+    if (socket != INVALID_SOCKET) {
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+    }
 }
 
 bool ConnectionServer::Stopping() const {

@@ -32,8 +32,10 @@ class ConnectionServer : public httplib::Server {
 
     // Binds host (port 0 picks a free one) with room for a burst of new connections; the port or -1.
     int Bind(const std::string& host, int port);
-    // Serves until stop(); false when the server could not run.
+    // Serves until Stop; false when the server could not run.
     bool Listen();
+    // Callable from any thread, also before Listen has begun (the library's stop() is lost then).
+    void Stop();
 
   private:
     bool process_and_close_socket(int socket) override;

@@ -45,6 +45,7 @@ void IdleConnections::Park(std::unique_ptr<Connection> connection) {
     if (parked_.size() >= capacity_) {
         MakeRoom();
     }
+    connection->ReleaseBuffers();
     const int socket = connection->socket();
     parked_[socket] = {std::move(connection), Connection::Clock::now()};
     epoll_event event{};

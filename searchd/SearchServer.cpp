@@ -112,7 +112,7 @@ bool SearchServer::Listen() {
 }
 
 void SearchServer::Stop() {
-    server_->stop();
+    server_->Stop();
 }
 
 }  // namespace searchd

@@ -1,4 +1,6 @@
 // searchd: the companion search service of the film resource searcher.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "searchd/CatalogueBuilder.h"
@@ -18,6 +20,9 @@ void BuildIfMissing(const searchd::CommandLine& line) {
         std::filesystem::create_directories(line.db.parent_path());
     }
     searchd::CatalogueBuilder::Build(searchd::ReadCatalogueFile(line.data), line.db);
+    // The entries read for the build are freed, but the allocator would keep their memory (150 MB
+    // for 100 000 titles) for as long as the service runs.
+    malloc_trim(0);
 }
 
 int Serve(const searchd::CommandLine& line) {
