@@ -39,30 +39,38 @@ void ExpectServing(int port) {
     EXPECT_EQ(res->status, 200);
 }
 
-TEST(ConnectionTest, IdleConnectionsDoNotStarveANewClient) {
-    RunningServer server({.keepAliveTimeout = 10s});
-    // Half the idle clients have had an answer and keep their connection open; half never ask.
-    std::vector<std::unique_ptr<RawClient>> idle;
-    for (int i = 0; i < 200; ++i) {
-        idle.push_back(std::make_unique<RawClient>(server.Port()));
-        ASSERT_TRUE(idle.back()->Connected());
-        if (i % 2 == 0) {
-            ASSERT_TRUE(idle.back()->Send("GET /su?wd=a HTTP/1.1\r\nHost: x\r\n\r\n"));
-            ASSERT_EQ(StatusOf(idle.back()->ReadReply()), 200);
-        }
-    }
-    httplib::Client client("127.0.0.1", server.Port());
+// Asks for suggestions on a new connection, giving up after a second (an idle connection is kept for
+// ten seconds here, so a client queued behind idle ones would wait that long).
+void ExpectNewClientServed(int port) {
+    httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(1s);
     client.set_read_timeout(1s);
     const auto start = std::chrono::steady_clock::now();
     const httplib::Result res = client.Get("/su?wd=star");
     const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
-    ::testing::Test::RecordProperty("new_client_ms", static_cast<int>(waited.count()));
+    ::testing::Test::RecordProperty("new_client_us", static_cast<int>(waited.count()));
+}
+
+TEST(ConnectionTest, IdleConnectionsDoNotStarveANewClient) {
+    RunningServer server({.keepAliveTimeout = 10s});
+    // 200 clients connect and say nothing.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 200; ++i) {
+        idle.push_back(std::make_unique<RawClient>(server.Port()));
+        ASSERT_TRUE(idle.back()->Connected());
+    }
+    ExpectNewClientServed(server.Port());
+    // Then half of them ask once and keep their connection open.
+    for (size_t i = 0; i < idle.size(); i += 2) {
+        ASSERT_TRUE(idle[i]->Send("GET /su?wd=a HTTP/1.1\r\nHost: x\r\n\r\n"));
+        ASSERT_EQ(StatusOf(idle[i]->ReadReply(2s)), 200) << i;
+    }
+    ExpectNewClientServed(server.Port());
     // The idle connections are still good for their next request.
-    for (int i : {0, 100, 198}) {
+    for (int i : {0, 101, 198}) {
         ASSERT_TRUE(idle[i]->Send("GET /su?wd=b HTTP/1.1\r\nHost: x\r\n\r\n"));
         EXPECT_EQ(StatusOf(idle[i]->ReadReply(2s)), 200) << i;
     }
