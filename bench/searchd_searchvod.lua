@@ -15,15 +15,6 @@ for i, keyword in ipairs(keywords) do
     { ["Content-Type"] = "application/x-www-form-urlencoded" }, string.format(template, keyword))
 end
 
-local counter = 0
-function request()
-  counter = counter + 1
-  return requests[(counter % #requests) + 1]
-end
-
-function done(summary, latency, requests)
-  io.write(string.format("requests/s %.0f  p50 %.0f us  p99 %.0f us  errors %d\n",
-    summary.requests / (summary.duration / 1e6), latency:percentile(50), latency:percentile(99),
-    summary.errors.status + summary.errors.connect + summary.errors.read + summary.errors.write +
-    summary.errors.timeout))
-end
+local common = dofile("bench/searchd_common.lua")
+request = common.cycle(requests)
+done = common.done

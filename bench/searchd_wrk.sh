@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Measures searchd's searchvod with wrk at 1 and 8 connections, on the shipped catalogue and on a
-# generated catalogue of 100 000 titles. Uses the release build (cmake --preset release, then
+# Loads searchd with wrk on the shipped catalogue and on a generated catalogue of 100 000 titles:
+# each request mix (searchvod keywords, suggestions, and the start page as a baseline that does no
+# searching) at each number of connections. Uses the release build (cmake --preset release, then
 # cmake --build --preset release --target searchd searchd_make_catalogue).
 #
-#   bench/searchd_wrk.sh [seconds per run, default 10]
+#   bench/searchd_wrk.sh [seconds per run, default 10] [connections, default "1 8 64"]
+#                        [mixes, default "searchvod suggest page"]
+#
+# Each line gives the figures of one run, the service's resident memory after it, and how long the
+# service's threads waited for a processor (run-queue time per request, from schedstat). How busy
+# the machine was: the load average before the run and the share of the run's last ten seconds in
+# which some task waited for a processor (cpu pressure).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
+connection_counts=${2:-1 8 64}
+mixes=${3:-searchvod suggest page}
 bin=build/release/searchd
 work=$(mktemp -d)
 server=
@@ -15,6 +24,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+# Nanoseconds the process's threads have spent waiting on a run queue.
+run_queue_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ total += $2 } END { printf "%.0f", total }'; }
 
 "$bin/searchd_make_catalogue" 100000 20121108 > "$work/large.txt"
 port=18190
@@ -27,10 +40,20 @@ for catalogue in shipped large; do
     kill -0 "$server" || { cat "$work/$catalogue.log"; exit 1; }
     sleep 0.2
   done
-  for connections in 1 8; do
-    printf '%-8s %d connection(s): ' "$catalogue" "$connections"
-    wrk -t "$(( connections < 2 ? 1 : 2 ))" -c "$connections" -d "${seconds}s" \
-      -s bench/searchd_searchvod.lua "http://127.0.0.1:$port" | tail -1
+  echo "$catalogue: resident memory at the start $(rss_kib "$server") KiB"
+  for mix in $mixes; do
+    for connections in $connection_counts; do
+      load=$(cut -d' ' -f1 /proc/loadavg)
+      waited_before=$(run_queue_ns "$server")
+      figures=$(wrk -t "$(( connections < 2 ? 1 : 2 ))" -c "$connections" -d "${seconds}s" \
+        -s "bench/searchd_$mix.lua" "http://127.0.0.1:$port" | tail -1)
+      requests=$(awk '{ print $2 }' <<< "$figures")
+      waited=$(( $(run_queue_ns "$server") - waited_before ))
+      pressure=$(awk -F'[ =]' '/^some/ { print $3 }' /proc/pressure/cpu)
+      printf '%-8s %-9s %2d conn  load %-5s pressure %-5s %s  rss %s KiB  run-queue %d us/request\n' \
+        "$catalogue" "$mix" "$connections" "$load" "$pressure%" "$figures" "$(rss_kib "$server")" \
+        "$(( waited / 1000 / (requests * seconds + 1) ))"
+    done
   done
   kill "$server"
   wait "$server" 2>/dev/null || true

@@ -12,6 +12,7 @@
 #include "app/model/SuggestionReply.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 #include "searchd/Catalogue.h"
 #include "searchd/CatalogueBuilder.h"
 #include "searchd/CatalogueFile.h"

@@ -8,6 +8,7 @@
 #include "app/model/SuggestionReply.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 #include "searchd/SuggestReply.h"
 
 namespace {

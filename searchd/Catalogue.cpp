@@ -28,6 +28,19 @@ const char* PlayerName(Player player) {
     return player == Player::kQvod ? "qvod" : "bdhd";
 }
 
+// Resets a statement when its use ends, also when a step failed, so that the connection's next
+// request finds it ready for new bindings.
+class ResetWhenDone {
+  public:
+    explicit ResetWhenDone(SqliteStatement& statement) : statement_(statement) {}
+    ResetWhenDone(const ResetWhenDone&) = delete;
+    ResetWhenDone& operator=(const ResetWhenDone&) = delete;
+    ~ResetWhenDone() { statement_.Reset(); }
+
+  private:
+    SqliteStatement& statement_;
+};
+
 }  // namespace
 
 Catalogue::Catalogue(const std::filesystem::path& file)
@@ -43,6 +56,7 @@ void Catalogue::CollectTitles(SqliteStatement& statement, const std::string& que
     if (query.empty() || limit == 0) {
         return;
     }
+    const ResetWhenDone done(statement);
     statement.Bind(1, query);
     statement.Bind(2, flags);
     statement.Bind(3, static_cast<int64_t>(limit));
@@ -54,7 +68,6 @@ void Catalogue::CollectTitles(SqliteStatement& statement, const std::string& que
         // A query the full-text syntax does not accept finds nothing; the keyword is quoted, so this
         // only happens for keywords without any word in them.
     }
-    statement.Reset();
 }
 
 std::vector<TitleHit> Catalogue::Search(std::string_view keyword, Player player, size_t limit) {
@@ -65,20 +78,22 @@ std::vector<TitleHit> Catalogue::Search(std::string_view keyword, Player player,
 
 EpisodeList Catalogue::Episodes(int64_t code, Player player) {
     EpisodeList list;
-    episodes_->Bind(1, code);
-    episodes_->Bind(2, PlayerName(player));
-    while (episodes_->Step()) {
-        list.links.push_back(episodes_->ColumnText(0));
+    {
+        const ResetWhenDone done(*episodes_);
+        episodes_->Bind(1, code);
+        episodes_->Bind(2, PlayerName(player));
+        while (episodes_->Step()) {
+            list.links.push_back(episodes_->ColumnText(0));
+        }
     }
-    episodes_->Reset();
     if (list.links.empty()) {
         return list;
     }
+    const ResetWhenDone done(*cast_);
     cast_->Bind(1, code);
     if (cast_->Step()) {
         list.cast = cast_->ColumnText(0);
     }
-    cast_->Reset();
     return list;
 }
 

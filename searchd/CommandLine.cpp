@@ -37,7 +37,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
             continue;
         }
-        if (option != "--port" && option != "--db" && option != "--data") {
+        if (option != "--port" && option != "--db" && option != "--data" && option != "--listen") {
             error = "unknown option " + option;
             return std::nullopt;
         }
@@ -53,6 +53,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.port = *port;
+        } else if (option == "--listen") {
+            line.address = value;
         } else if (option == "--db") {
             line.db = value;
         } else {
@@ -63,20 +65,22 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 }
 
 std::string CommandLine::Usage() {
-    return "usage: searchd [--port PORT] [--db FILE] [--data FILE]\n"
+    return "usage: searchd [--listen ADDRESS] [--port PORT] [--db FILE] [--data FILE]\n"
            "\n"
-           "Serves the film search service, keyword suggestions and the program's web pages on\n"
-           "127.0.0.1.\n"
+           "Serves the film search service, keyword suggestions and the program's web pages. Only\n"
+           "this computer can reach it (it listens on 127.0.0.1) unless --listen says otherwise.\n"
            "\n"
-           "  --port PORT   the port to listen on (default " +
+           "  --listen ADDRESS  the address to listen on, for example 0.0.0.0 for every network\n"
+           "                    (default 127.0.0.1, loopback only)\n"
+           "  --port PORT       the port to listen on (default " +
            std::to_string(kDefaultPort) +
            ")\n"
-           "  --db FILE     the catalogue database; built from the data file when it does not exist\n"
-           "                (default $XDG_CACHE_HOME/searchd/catalogue.db)\n"
-           "  --data FILE   the catalogue data file the database is built from (default the shipped\n"
-           "                " SEARCHD_SHIPPED_DATA
+           "  --db FILE         the catalogue database; built from the data file when it does not\n"
+           "                    exist (default $XDG_CACHE_HOME/searchd/catalogue.db)\n"
+           "  --data FILE       the catalogue data file the database is built from (default the\n"
+           "                    shipped " SEARCHD_SHIPPED_DATA
            ")\n"
-           "  --help        show this text\n";
+           "  --help            show this text\n";
 }
 
 }  // namespace searchd

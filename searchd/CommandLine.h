@@ -13,9 +13,11 @@ struct CommandLine {
     std::filesystem::path db;
     std::filesystem::path data;
     bool help = false;
+    // Loopback unless --listen names another address.
+    std::string address = "127.0.0.1";
 
     // Parses the arguments after the program name; nothing, with a message in error, when they are
-    // not understood. Defaults: port 18086, the database in the user's cache folder, the shipped
+    // not understood. Defaults: loopback, port 18086, the database in the user's cache folder, the shipped
     // data file.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
 

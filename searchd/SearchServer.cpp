@@ -2,7 +2,8 @@
 
 #include <httplib.h>
 
-#include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
+#include "searchd/ConnectionServer.h"
 #include "searchd/OperationResult.h"
 #include "searchd/Pages.h"
 #include "searchd/SoapReply.h"
@@ -44,16 +45,20 @@ httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Re
 }  // namespace
 
 SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
-    : pool_(pool), server_(std::make_unique<httplib::Server>()) {
-    const size_t threads = settings.threads;
-    // The server takes ownership of the queue it gets from this factory.
-    server_->new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
-    server_->set_tcp_nodelay(true);
+    : pool_(pool),
+      address_(settings.address),
+      maxBodyBytes_(settings.maxBodyBytes),
+      server_(std::make_unique<ConnectionServer>(ConnectionLimits{
+          .workers = settings.threads,
+          .exchangeTimeout = settings.readTimeout,
+          .keepAlive = settings.keepAliveTimeout,
+          .maxIdleConnections = settings.maxIdleConnections,
+      })) {
     server_->set_payload_max_length(settings.maxBodyBytes);
-    server_->set_read_timeout(settings.readTimeout);
-    server_->set_write_timeout(settings.readTimeout);
-    server_->set_keep_alive_max_count(1000);
+    // The reply's Keep-Alive header tells clients how long an idle connection is kept; the number of
+    // requests on one is not limited.
     server_->set_keep_alive_timeout(settings.keepAliveTimeout.count());
+    server_->set_keep_alive_max_count(std::numeric_limits<int>::max());
     server_->set_error_handler(httplib::Server::HandlerWithResponse(PlainError));
     server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
@@ -66,6 +71,11 @@ SearchServer::~SearchServer() = default;
 
 void SearchServer::Route() {
     server_->Post(Pattern(kServicePath), [this](const httplib::Request& req, httplib::Response& res) {
+        // The library checks an announced length against the limit, but not a chunked body.
+        if (req.body.size() > maxBodyBytes_) {
+            res.status = 413;
+            return;
+        }
         SoapRequestError error;
         const std::optional<SoapCall> call = SoapRequest::Parse(req.body, error);
         if (!call) {
@@ -94,18 +104,15 @@ void SearchServer::Route() {
 }
 
 int SearchServer::Bind(int port) {
-    if (port == 0) {
-        return server_->bind_to_any_port("127.0.0.1");
-    }
-    return server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    return server_->Bind(address_, port);
 }
 
 bool SearchServer::Listen() {
-    return server_->listen_after_bind();
+    return server_->Listen();
 }
 
 void SearchServer::Stop() {
-    server_->stop();
+    server_->Stop();
 }
 
 }  // namespace searchd

@@ -7,9 +7,9 @@
 //   GET  /qvod/index.php?s=&h=&f=                     the online-play page
 //   GET  /  and  /microblog.html                      the maker's home and micro-blog pages
 //
-// Requests run on a pool of worker threads, each borrowing a catalogue connection. Bodies above the
-// limit are refused with 413, slow clients are cut off by the read timeout, and Nagle's algorithm is
-// off so that keep-alive replies leave at once.
+// Requests run on a pool of worker threads, each borrowing a catalogue connection; idle keep-alive
+// connections hold no worker (ConnectionServer). Bodies above the limit are refused with 413, and a
+// request must arrive whole within the exchange timeout.
 #pragma once
 
 #include <chrono>
@@ -18,22 +18,24 @@
 
 #include "searchd/CataloguePool.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace searchd {
+
+class ConnectionServer;
 
 inline constexpr int kDefaultPort = 18086;
 inline constexpr std::string_view kServicePath = "/searchService.dll/soap/IqvodsearchService";
 
 struct ServerSettings {
+    // The address to listen on; other than loopback only when asked for.
+    std::string address = "127.0.0.1";
     size_t threads = 16;
     // The program posts its requests as form data, which the HTTP library caps at 8 KiB anyway.
     size_t maxBodyBytes = 8 * 1024;
+    // A request must arrive, and its reply leave, within this time from the request's first byte.
     std::chrono::seconds readTimeout{5};
-    // How long an idle keep-alive connection is kept; Stop waits for open connections to end.
+    // How long an idle keep-alive connection is kept, and how many are kept at most.
     std::chrono::seconds keepAliveTimeout{5};
+    size_t maxIdleConnections = 512;
 };
 
 class SearchServer {
@@ -43,7 +45,7 @@ class SearchServer {
     SearchServer& operator=(const SearchServer&) = delete;
     ~SearchServer();
 
-    // Binds 127.0.0.1; port 0 picks a free port. Returns the port, or -1 when binding failed.
+    // Binds the settings' address; port 0 picks a free port. Returns the port, or -1 when binding failed.
     int Bind(int port);
     // Serves until Stop; false when the server could not run.
     bool Listen();
@@ -54,7 +56,9 @@ class SearchServer {
     void Route();
 
     CataloguePool& pool_;
-    std::unique_ptr<httplib::Server> server_;
+    std::string address_;
+    size_t maxBodyBytes_;
+    std::unique_ptr<ConnectionServer> server_;
 };
 
 }  // namespace searchd

@@ -1,4 +1,6 @@
 // searchd: the companion search service of the film resource searcher.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "searchd/CatalogueBuilder.h"
@@ -18,18 +20,21 @@ void BuildIfMissing(const searchd::CommandLine& line) {
         std::filesystem::create_directories(line.db.parent_path());
     }
     searchd::CatalogueBuilder::Build(searchd::ReadCatalogueFile(line.data), line.db);
+    // The entries read for the build are freed, but the allocator would keep their memory (150 MB
+    // for 100 000 titles) for as long as the service runs.
+    malloc_trim(0);
 }
 
 int Serve(const searchd::CommandLine& line) {
     BuildIfMissing(line);
-    const searchd::ServerSettings settings;
+    const searchd::ServerSettings settings{.address = line.address};
     searchd::CataloguePool pool(line.db, settings.threads);
     searchd::SearchServer server(pool, settings);
     if (server.Bind(line.port) < 0) {
-        std::cerr << "searchd: cannot listen on 127.0.0.1:" << line.port << "\n";
+        std::cerr << "searchd: cannot listen on " << line.address << ":" << line.port << "\n";
         return 1;
     }
-    std::cerr << "searchd: serving on http://127.0.0.1:" << line.port << "/\n";
+    std::cerr << "searchd: serving on http://" << line.address << ":" << line.port << "/\n";
     return server.Listen() ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "web/TransportHolder.h"
 
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 #include "web/CookieJar.h"
 
 namespace web {

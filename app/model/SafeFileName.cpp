@@ -1,6 +1,5 @@
 #include "app/model/SafeFileName.h"
 
-#include "platform/text/CharsetConverter.h"
 #include "platform/text/Unicode.h"
 
 namespace app::model {

@@ -1,7 +1,7 @@
 #include "app/model/SuggestionRequest.h"
 
 #include "app/model/PercentEncoding.h"
-#include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 
 namespace app::model {
 

@@ -3,6 +3,7 @@
 #include "app/service/TextTools.h"
 #include "app/service/XmlText.h"
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 
 namespace app::service {
 namespace {

@@ -143,9 +143,4 @@ std::string ConvertCharset(std::string_view text, std::string_view from, std::st
     return converter ? std::string(UpToZero(converter->Convert(text))) : std::string();
 }
 
-std::string ValidUtf8(std::string_view text) {
-    static const auto converter = CharsetConverter::Create("UTF-8", "UTF-8");
-    return converter->Convert(text);
-}
-
 }  // namespace platform::text

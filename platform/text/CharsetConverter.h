@@ -43,7 +43,4 @@ std::string AsciiLower(std::string_view text);
 // charset gives an empty text, and the result again stops at a zero byte.
 std::string ConvertCharset(std::string_view text, std::string_view from, std::string_view to);
 
-// The text with every invalid UTF-8 sequence replaced by U+FFFD.
-std::string ValidUtf8(std::string_view text);
-
 }  // namespace platform::text

@@ -9,6 +9,9 @@ namespace platform::text {
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// The text with every invalid UTF-8 sequence replaced by U+FFFD, one for each byte it cannot use.
+// Keeps no state, so any number of threads may call it at once.
+std::string ValidUtf8(std::string_view text);
 // Appends the UTF-8 bytes of one scalar value.
 void AppendUtf8(std::string& out, char32_t c);
 // The longest start of the text of at most maxBytes bytes that does not end inside a character

@@ -31,10 +31,12 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesTheRest) {
     EXPECT_EQ(line->db, "/tmp/x.db");
     EXPECT_EQ(line->data, SEARCHD_SHIPPED_DATA);
     EXPECT_EQ(CommandLine::Parse({}, error)->port, kDefaultPort);
+    EXPECT_EQ(CommandLine::Parse({}, error)->address, "127.0.0.1");
+    EXPECT_EQ(CommandLine::Parse({"--listen", "0.0.0.0"}, error)->address, "0.0.0.0");
     EXPECT_TRUE(CommandLine::Parse({"--help"}, error)->help);
     const std::vector<std::vector<std::string>> refused = {
         {"--port", "0"}, {"--port", "65536"}, {"--port", "80x"}, {"--port"},
-        {"--db", ""},    {"--bogus"},         {"db.sqlite"},
+        {"--db", ""},    {"--bogus"},         {"db.sqlite"},     {"--listen"},
     };
     for (const std::vector<std::string>& arguments : refused) {
         error.clear();
@@ -42,6 +44,7 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesTheRest) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_NE(CommandLine::Usage().find("--db FILE"), std::string::npos);
+    EXPECT_NE(CommandLine::Usage().find("unless --listen"), std::string::npos);
 }
 
 int FreePort() {

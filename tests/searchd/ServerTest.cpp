@@ -1,15 +1,12 @@
 #include "searchd/SearchServer.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 
 #include "FixtureCatalogue.h"
+#include "RawClient.h"
 #include "platform/text/CharsetConverter.h"
 
 namespace searchd {
@@ -42,23 +39,14 @@ std::string Returned(const std::string& reply) {
 // Sends raw bytes on a new connection and returns whatever comes back until the server closes. The
 // sending side is ended after the bytes, except for a request that asks to close the connection.
 std::string RawExchange(int port, const std::string& bytes) {
-    const bool endSending = bytes.find("Connection: close") == std::string::npos;
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()) &&
-        (!endSending || shutdown(fd, SHUT_WR) == 0)) {
-        char buffer[4096];
-        for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
-            reply.append(buffer, n);
-        }
+    testing::RawClient client(port);
+    if (!client.Send(bytes)) {
+        return {};
     }
-    close(fd);
-    return reply;
+    if (bytes.find("Connection: close") == std::string::npos) {
+        client.EndSending();
+    }
+    return client.ReadToEnd();
 }
 
 class ServerTest : public ::testing::Test {
@@ -206,6 +194,8 @@ TEST_F(ServerTest, OnlinePlayPageShowsTheDecodedLinkFields) {
     }
 }
 
+// Searches and suggestions at once, each worker thread with its own keyword conversions and
+// catalogue statements (the suggestion route once shared one converter between threads and crashed).
 TEST_F(ServerTest, ConcurrentClientsGetTheirOwnAnswers) {
     std::atomic<int> wrong = 0;
     std::vector<std::thread> clients;
@@ -214,11 +204,22 @@ TEST_F(ServerTest, ConcurrentClientsGetTheirOwnAnswers) {
             httplib::Client client("127.0.0.1", server_.Port());
             const int n = 1 + t % 12;
             const std::string expected = std::to_string(100 + n) + "$$Star " + std::to_string(n) + "$RU$2000";
+            const std::string suggested =
+                "a({q:\"Star " + std::to_string(n) + "\",p:false,s:[\"Star " + std::to_string(n) + "\"";
             for (int i = 0; i < 40; ++i) {
-                const httplib::Result res =
+                const httplib::Result searched =
                     client.Post(std::string(kServicePath),
                                 Call("searchbaidu", "keyword", "Star " + std::to_string(n)), "text/xml");
-                if (!res || Returned(res->body).substr(0, expected.size()) != expected) {
+                if (!searched || Returned(searched->body).substr(0, expected.size()) != expected) {
+                    ++wrong;
+                }
+                const httplib::Result suggestion =
+                    client.Get("/su?wd=Star%20" + std::to_string(n) + "&p=3&cb=a&t=b");
+                if (!suggestion || !suggestion->body.starts_with(suggested)) {
+                    ++wrong;
+                }
+                const httplib::Result cjk = client.Get("/su?wd=%E5%9C%B0%E7%90%83%FF&p=3&cb=a&t=b");
+                if (!cjk || cjk->status != 200 || !cjk->body.ends_with("]});")) {
                     ++wrong;
                 }
             }

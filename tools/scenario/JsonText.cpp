@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 
 namespace scenario {
 

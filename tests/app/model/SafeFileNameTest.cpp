@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 
 namespace app::model {
 namespace {

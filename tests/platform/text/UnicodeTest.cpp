@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace platform::text {
 namespace {
@@ -33,6 +35,39 @@ TEST(Utf8PrefixTest, CutsOnlyBetweenCharacters) {
     for (const PrefixCase& c : cases) {
         EXPECT_EQ(Utf8Prefix(c.text, c.maxBytes), c.expected) << c.text << " / " << c.maxBytes;
     }
+}
+
+TEST(ValidUtf8Test, ReplacesEachUnusableByte) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"西 a\n", "西 a\n"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"\xFF\xFE", fffd + fffd},
+        {"\xE8\xA5", fffd + fffd},             // a character cut short
+        {"\xC0\xAF", fffd + fffd},             // an overlong "/"
+        {"\xED\xA0\x80", fffd + fffd + fffd},  // a surrogate
+        {"x\xE8\xA5\xBFy\x80", "x西y" + fffd},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(ValidUtf8(text), expected) << text;
+    }
+}
+
+// The service's worker threads all clean their keywords at once.
+TEST(ValidUtf8Test, ServesManyThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(8, 0);
+    for (int& count : wrong) {
+        threads.emplace_back([&count] {
+            for (int i = 0; i < 2000; ++i) {
+                count += ValidUtf8("\xE8\xA5\xBF\xFF") != "西\xEF\xBF\xBD";
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(8, 0));
 }
 
 }  // namespace
