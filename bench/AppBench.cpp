@@ -10,11 +10,9 @@
 
 #include "app/Application.h"
 #include "app/MainLayout.h"
+#include "bench/LoopbackSearchd.h"
 #include "platform/headless/HeadlessWindowSystem.h"
-#include "searchd/CatalogueBuilder.h"
 #include "searchd/CatalogueFile.h"
-#include "searchd/CataloguePool.h"
-#include "searchd/SearchServer.h"
 
 namespace {
 
@@ -93,39 +91,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// searchd with the shipped catalogue on a loopback port, in a temporary folder.
-class LoopbackSearchd {
-  public:
-    LoopbackSearchd() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "app-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        searchd::CatalogueBuilder::Build(
-            searchd::ReadCatalogueFile(SEARCHER_SOURCE_DIR "/searchd/catalogue.txt"),
-            folder_ / "catalogue.db");
-        pool_ = std::make_unique<searchd::CataloguePool>(folder_ / "catalogue.db",
-                                                         searchd::ServerSettings().threads);
-        server_ = std::make_unique<searchd::SearchServer>(*pool_, searchd::ServerSettings());
-        port_ = server_->Bind(0);
-        thread_ = std::thread([this] { server_->Listen(); });
-    }
-    ~LoopbackSearchd() {
-        server_->Stop();
-        thread_.join();
-        std::filesystem::remove_all(folder_);
-    }
-    std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
-
-  private:
-    std::filesystem::path folder_;
-    std::unique_ptr<searchd::CataloguePool> pool_;
-    std::unique_ptr<searchd::SearchServer> server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 // Enter in the keyword box to the film rows drawn on the window.
 void BM_KeywordToRows(benchmark::State& state) {
-    LoopbackSearchd searchd;
+    bench_support::LoopbackSearchd searchd(searchd::ReadCatalogueFile(SEARCHD_SHIPPED_DATA));
     setenv("SEARCHER_SERVICE_HOST", searchd.Host().c_str(), 1);
     setenv("SEARCHER_SUGGEST_HOST", searchd.Host().c_str(), 1);
     RunningProgram program;

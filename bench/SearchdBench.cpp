@@ -15,11 +15,9 @@
 #include <mutex>
 #include <thread>
 
-#include "searchd/CatalogueBuilder.h"
+#include "bench/LoopbackSearchd.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CatalogueGenerator.h"
-#include "searchd/CataloguePool.h"
-#include "searchd/SearchServer.h"
 
 namespace {
 
@@ -44,45 +42,13 @@ std::string SearchVod(std::string_view keyword) {
            std::string(keyword) + "</keyword></NS1:searchvod></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
-// A catalogue database in a temporary folder with a server on it.
-class BenchServer {
-  public:
-    explicit BenchServer(const std::vector<searchd::CatalogueEntry>& entries) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "searchd-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
-        searchd::CatalogueBuilder::Build(entries, folder_ / "catalogue.db");
-        pool_ = std::make_unique<searchd::CataloguePool>(folder_ / "catalogue.db",
-                                                         searchd::ServerSettings().threads);
-        server_ = std::make_unique<searchd::SearchServer>(
-            *pool_, searchd::ServerSettings{.keepAliveTimeout = std::chrono::seconds(1)});
-        port_ = server_->Bind(0);
-        thread_ = std::thread([this] { server_->Listen(); });
-    }
-    ~BenchServer() {
-        server_->Stop();
-        thread_.join();
-        std::filesystem::remove_all(folder_);
-    }
-    int Port() const { return port_; }
-
-  private:
-    std::filesystem::path folder_;
-    std::unique_ptr<searchd::CataloguePool> pool_;
-    std::unique_ptr<searchd::SearchServer> server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-BenchServer& Shipped() {
-    static BenchServer server(searchd::ReadCatalogueFile(SEARCHD_SHIPPED_DATA));
+bench_support::LoopbackSearchd& Shipped() {
+    static bench_support::LoopbackSearchd server(searchd::ReadCatalogueFile(SEARCHD_SHIPPED_DATA));
     return server;
 }
 
-BenchServer& Large() {
-    static BenchServer server(searchd::GenerateCatalogue(100000, 20121108));
+bench_support::LoopbackSearchd& Large() {
+    static bench_support::LoopbackSearchd server(searchd::GenerateCatalogue(100000, 20121108));
     return server;
 }
 
@@ -91,7 +57,7 @@ double Percentile(std::vector<double>& sorted, double fraction) {
                           : sorted[static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1))];
 }
 
-void SearchVodOver(benchmark::State& state, BenchServer& server) {
+void SearchVodOver(benchmark::State& state, bench_support::LoopbackSearchd& server) {
     const int connections = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<httplib::Client>> clients;
     for (int c = 0; c < connections; ++c) {
