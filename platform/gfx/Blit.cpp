@@ -49,6 +49,11 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 
 void AlphaBlend(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
                 uint8_t alpha) {
+    // At full strength the mix is an exact copy (a full redraw presents this way).
+    if (alpha == 255) {
+        BitBlt(dst, dx, dy, w, h, src, sx, sy);
+        return;
+    }
     const CopyRect r = Clip(dst, dx, dy, w, h, src, sx, sy);
     for (int row = 0; row < r.h; ++row) {
         // Every channel is mixed alike, so a row is a run of bytes (a loop the compiler vectorises).
