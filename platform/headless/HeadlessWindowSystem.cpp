@@ -83,7 +83,7 @@ bool HeadlessWindowSystem::DestroyWindow(Hwnd hwnd) {
         return false;
     }
     Dispatch(hwnd, ui::kWmDestroy, 0, 0);
-    std::erase_if(timers_, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
+    timers_.KillAll(hwnd);
     std::erase_if(queue_, [hwnd](const Queued& q) { return q.hwnd == hwnd; });
     for (Hwnd* held : {&capture_, &tracking_, &active_}) {
         if (*held == hwnd) {
@@ -223,24 +223,12 @@ bool HeadlessWindowSystem::SetTimer(Hwnd hwnd, ui::TimerId id, int periodMs) {
     if (Find(hwnd) == nullptr) {
         return false;
     }
-    KillTimer(hwnd, id);
-    int period = std::max(periodMs, kMinimumTimerPeriodMs);
-    timers_.push_back({hwnd, id, period, now_ + period, timerOrder_++});
+    timers_.Set(hwnd, id, periodMs, now_);
     return true;
 }
 
 bool HeadlessWindowSystem::KillTimer(Hwnd hwnd, ui::TimerId id) {
-    return std::erase_if(timers_, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }) != 0;
-}
-
-std::vector<ui::TimerId> HeadlessWindowSystem::Timers(Hwnd hwnd) const {
-    std::vector<ui::TimerId> ids;
-    for (const Timer& timer : timers_) {
-        if (timer.hwnd == hwnd) {
-            ids.push_back(timer.id);
-        }
-    }
-    return ids;
+    return timers_.Kill(hwnd, id);
 }
 
 void HeadlessWindowSystem::AdvanceClock(int milliseconds) {
@@ -263,23 +251,19 @@ bool HeadlessWindowSystem::FireNextDue(std::int64_t until) {
             tip = candidate;
         }
     }
-    auto timer = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    bool timerDue = timer != timers_.end() && timer->due <= until;
-    if (tip != nullptr && (!timerDue || *tip->Deadline() <= timer->due)) {
+    const std::optional<std::int64_t> timerDue = timers_.NextDue();
+    const bool timerFires = timerDue && *timerDue <= until;
+    if (tip != nullptr && (!timerFires || *tip->Deadline() <= *timerDue)) {
         now_ = std::max(now_, *tip->Deadline());
         tip->DeadlineReached();
         return true;
     }
-    if (!timerDue) {
+    if (!timerFires) {
         return false;
     }
-    now_ = std::max(now_, timer->due);
-    timer->due = now_ + timer->period;
-    Hwnd hwnd = timer->hwnd;
-    ui::TimerId id = timer->id;
-    Dispatch(hwnd, ui::kWmTimer, id, 0);
+    now_ = std::max(now_, *timerDue);
+    const ui::TimerTable::Tick tick = *timers_.TakeDue(now_);
+    Dispatch(tick.hwnd, ui::kWmTimer, tick.id, 0);
     return true;
 }
 
@@ -372,13 +356,7 @@ void HeadlessWindowSystem::MouseDown(Point screen, MouseButton button) {
     Hwnd target = PointerTarget();
     bool left = button == MouseButton::kLeft;
     (left ? leftDown_ : rightDown_) = true;
-    bool doubleClick = lastPress_ && lastPress_->hwnd == target && lastPress_->button == button &&
-                       now_ - lastPress_->time <= kDoubleClickTimeMs &&
-                       std::abs(lastPress_->at.x - screen.x) <= kDoubleClickDistance &&
-                       std::abs(lastPress_->at.y - screen.y) <= kDoubleClickDistance;
-    // A third press starts over, as the system does.
-    lastPress_ = doubleClick ? std::nullopt : std::optional<Press>(Press{target, button, screen, now_});
-    if (doubleClick) {
+    if (doubleClick_.Press(target, static_cast<int>(button), screen, now_)) {
         PostMouse(left ? ui::kWmLButtonDblClk : ui::kWmRButtonDblClk);
     } else {
         PostMouse(left ? ui::kWmLButtonDown : ui::kWmRButtonDown);
