@@ -244,8 +244,8 @@ void HeadlessWindowSystem::AdvanceClock(int milliseconds) {
 // Fires the earliest tooltip or timer due by `until` (timers due together in the order they were
 // set); false when none is.
 bool HeadlessWindowSystem::FireNextDue(std::int64_t until) {
-    HeadlessTooltip* tip = nullptr;
-    for (HeadlessTooltip* candidate : tooltips_) {
+    ui::TooltipModel* tip = nullptr;
+    for (ui::TooltipModel* candidate : tooltips_) {
         auto due = candidate->Deadline();
         if (due && *due <= until && (tip == nullptr || *due < *tip->Deadline())) {
             tip = candidate;
@@ -340,7 +340,7 @@ void HeadlessWindowSystem::MouseMove(Point screen) {
     cursor_ = screen;
     CheckLeave();
     Hwnd under = WindowAt(screen);
-    for (HeadlessTooltip* tip : tooltips_) {
+    for (ui::TooltipModel* tip : tooltips_) {
         tip->PointerMoved(under, under == ui::kNoWindow ? Point{}
                                                         : Point{screen.x - Get(under).rect.left,
                                                                 screen.y - Get(under).rect.top});
@@ -754,8 +754,8 @@ std::unique_ptr<ui::BrowserPane> HeadlessWindowSystem::CreateBrowserPane(Hwnd pa
 }
 
 std::unique_ptr<ui::TooltipControl> HeadlessWindowSystem::CreateTooltip() {
-    auto tip = std::make_unique<HeadlessTooltip>([this] { return now_; },
-                                                 [this](HeadlessTooltip* t) { std::erase(tooltips_, t); });
+    auto tip = std::make_unique<ui::TooltipModel>([this] { return now_; },
+                                                  [this](ui::TooltipModel* t) { std::erase(tooltips_, t); });
     tooltips_.push_back(tip.get());
     return tip;
 }

@@ -23,9 +23,9 @@
 #include "platform/headless/HeadlessBrowserPane.h"
 #include "platform/headless/HeadlessEditBox.h"
 #include "platform/headless/HeadlessListBox.h"
-#include "platform/headless/HeadlessTooltip.h"
 #include "platform/ui/DoubleClickRule.h"
 #include "platform/ui/TimerTable.h"
+#include "platform/ui/TooltipModel.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace platform::headless {
@@ -177,7 +177,7 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     int LayeredUpdateCount(ui::Hwnd hwnd) const;
     std::optional<ui::RoundRectRegion> WindowRegion(ui::Hwnd hwnd) const;
     std::vector<ui::TimerId> Timers(ui::Hwnd hwnd) const { return timers_.Ids(hwnd); }
-    HeadlessTooltip* Tooltip() const { return tooltips_.empty() ? nullptr : tooltips_.front(); }
+    ui::TooltipModel* Tooltip() const { return tooltips_.empty() ? nullptr : tooltips_.front(); }
     std::vector<HeadlessEditBox*> EditBoxes() const;
     std::vector<HeadlessListBox*> ListBoxes() const;
     std::vector<HeadlessBrowserPane*> BrowserPanes() const;
@@ -245,7 +245,7 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     ui::DoubleClickRule doubleClick_;
     std::optional<DragRequest> pendingDrag_;
 
-    std::vector<HeadlessTooltip*> tooltips_;
+    std::vector<ui::TooltipModel*> tooltips_;
     std::vector<HeadlessWidget*> widgets_;
     HeadlessWidget* nativeFocus_ = nullptr;
 
