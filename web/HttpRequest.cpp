@@ -112,6 +112,7 @@ std::string HttpRequest::Fetch(Exchange exchange, RequestOptions options) {
         }
         if (redirects == kMaxRedirects) {
             lastStatus_ = 0;
+            lastFailure_ = platform::net::TransportFailure::kOther;
             return {};
         }
         // The redirect is fetched with a GET that sends the jar and names this reply as referer.
@@ -141,6 +142,7 @@ void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& option
     holder_.UpdateCookieJar();
     lastAddress_ = holder_.CurrentAddress();
     lastStatus_ = holder_.Status();
+    lastFailure_ = holder_.Failure();
 }
 
 std::string HttpRequest::AsText(const std::string& bytes, const RequestOptions& options) const {

@@ -62,6 +62,8 @@ class HttpRequest {
 
     // The status code of the final reply of the last request; 0 when it got no reply.
     int LastStatus() const { return lastStatus_; }
+    // Why the last request got no reply (a redirect chain past the limit counts as kOther).
+    platform::net::TransportFailure LastFailure() const { return lastFailure_; }
     // The final address of the last request: the default Referer of the next one.
     const std::string& LastAddress() const { return lastAddress_; }
 
@@ -81,6 +83,7 @@ class HttpRequest {
     TransportHolder holder_;
     std::string lastAddress_;
     int lastStatus_ = 0;
+    platform::net::TransportFailure lastFailure_ = platform::net::TransportFailure::kNone;
 };
 
 }  // namespace web

@@ -100,6 +100,10 @@ void TransportHolder::SetRedirects(bool follow) {
     }
 }
 
+platform::net::TransportFailure TransportHolder::Failure() const {
+    return transport_ ? transport_->Failure() : platform::net::TransportFailure::kOther;
+}
+
 int TransportHolder::Status() const {
     return transport_ ? transport_->Status() : 0;
 }

@@ -44,6 +44,8 @@ class TransportHolder {
     void SetRedirects(bool follow);
     // The status code of the current reply; 0 when there was none.
     int Status() const;
+    // Why the current exchange got no reply.
+    platform::net::TransportFailure Failure() const;
 
   private:
     std::shared_ptr<platform::net::HttpTransport> transport_;

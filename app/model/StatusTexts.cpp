@@ -19,4 +19,29 @@ std::string EpisodesDoneStatus(std::string_view filmTitle, std::size_t episodeCo
            "集, 右击项目可以复制和更多操作。";
 }
 
+std::string ExchangeFailureReason(const service::ExchangeResult& result) {
+    using platform::net::TransportFailure;
+    if (result.status >= 400) {
+        return "搜索服务返回错误 " + std::to_string(result.status);
+    }
+    switch (result.failure) {
+        case TransportFailure::kConnect:
+            return "无法连接到搜索服务";
+        case TransportFailure::kTimeout:
+            return "搜索服务没有及时回答";
+        case TransportFailure::kTooLarge:
+            return "搜索服务的回答过大";
+        default:
+            return "搜索服务的回答无法读取";
+    }
+}
+
+std::string SearchFailedStatus(const service::ExchangeResult& result) {
+    return "搜索失败：" + ExchangeFailureReason(result);
+}
+
+std::string EpisodesFailedStatus(std::string_view filmTitle, const service::ExchangeResult& result) {
+    return "获取 " + std::string(filmTitle) + " 的视频列表失败：" + ExchangeFailureReason(result);
+}
+
 }  // namespace app::model

@@ -20,6 +20,18 @@ std::string SuggestHost() {
     return HostFromEnvironment("SEARCHER_SUGGEST_HOST");
 }
 
+std::string StartPageAddress() {
+    return "http://" + ServiceHost() + "//Software/Search/1.html";
+}
+
+std::string HomePageAddress() {
+    return "http://" + ServiceHost() + "/";
+}
+
+std::string MicroblogAddress() {
+    return "http://" + ServiceHost() + "/microblog.html";
+}
+
 std::string SearchServiceAddress() {
     return "http://" + ServiceHost() + std::string(kSearchServicePath);
 }

@@ -16,6 +16,11 @@ inline constexpr std::string_view kSearchServicePath = "/searchService.dll/soap/
 std::string ServiceHost();
 // host:port of the suggestion service.
 std::string SuggestHost();
+// The maker's pages on the service host: the browser pane's start page, the home page and the
+// author's micro-blog.
+std::string StartPageAddress();
+std::string HomePageAddress();
+std::string MicroblogAddress();
 // The address all four operations of the search service are posted to.
 std::string SearchServiceAddress();
 

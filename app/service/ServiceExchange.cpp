@@ -42,7 +42,7 @@ ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value)
     const std::string reply = request_.PostFormText(endpoint_, SoapRequest(operation, value));
     const int status = request_.LastStatus();
     if (status == 0 || status >= 400) {
-        return {Outcome::kFailed, {}};
+        return {Outcome::kFailed, {}, request_.LastFailure(), status};
     }
     std::optional<std::string> piece = CutAndConvert(SoapOperationFor(operation), reply);
     if (!piece) {

@@ -18,6 +18,9 @@ struct ExchangeResult {
     };
     Outcome outcome;
     std::string text;
+    // Why a failed exchange failed: the transport's reason, or the reply's HTTP error status.
+    platform::net::TransportFailure failure = platform::net::TransportFailure::kNone;
+    int status = 0;
 };
 
 class ServiceExchange {

@@ -718,7 +718,9 @@ void HeadlessWindowSystem::SetNativeFocus(HeadlessWidget* widget) {
     if (before != nullptr) {
         before->FocusLost();
     }
-    widget->FocusGained();
+    if (widget != nullptr) {
+        widget->FocusGained();
+    }
 }
 
 void HeadlessWindowSystem::Unregister(HeadlessWidget* widget) {

@@ -162,6 +162,9 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     void Char(int code);
     void SetCtrlDown(bool down) { ctrlDown_ = down; }
     void CommitImeText(const std::string& text);
+    // The native widget with the keyboard focus, or nothing; the user moves the focus away from it.
+    HeadlessWidget* NativeFocus() const { return nativeFocus_; }
+    void ClearNativeFocus() { SetNativeFocus(nullptr); }
     // The screen point of a window's client point.
     ui::Point ScreenPoint(ui::Hwnd hwnd, ui::Point client) const;
 

@@ -38,6 +38,22 @@ class ConnectionShare {
     CURLSH* share_;
 };
 
+// Set once, before the first request.
+RequestObserver g_observer;
+
+TransportFailure FailureOf(CURLcode result) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return TransportFailure::kConnect;
+        case CURLE_OPERATION_TIMEDOUT:
+            return TransportFailure::kTimeout;
+        default:
+            return TransportFailure::kOther;
+    }
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
         return false;
@@ -64,6 +80,10 @@ struct HeaderList {
 };
 
 }  // namespace
+
+void SetRequestObserver(RequestObserver observer) {
+    g_observer = std::move(observer);
+}
 
 struct HttpTransport::Curl {
     Curl() : easy(curl_easy_init()) {}
@@ -124,6 +144,7 @@ void HttpTransport::ClearReply() {
     status_ = 0;
     bodyTooLarge_ = false;
     error_.clear();
+    failure_ = TransportFailure::kNone;
     headers_.clear();
     body_.clear();
 }
@@ -157,12 +178,17 @@ void HttpTransport::Send(std::string_view body) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
 
+    if (g_observer) {
+        g_observer(method_, address_);
+    }
     CURLcode result = curl_easy_perform(easy);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     if (result != CURLE_OK) {
         std::string error = bodyTooLarge_ ? "reply body larger than the limit" : curl_easy_strerror(result);
+        const TransportFailure failure = bodyTooLarge_ ? TransportFailure::kTooLarge : FailureOf(result);
         ClearReply();
         error_ = std::move(error);
+        failure_ = failure;
         address_.clear();
         return;
     }

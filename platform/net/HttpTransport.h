@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,19 @@
 #include <vector>
 
 namespace platform::net {
+
+// Why an exchange got no reply.
+enum class TransportFailure {
+    kNone,
+    kConnect,   // the server could not be reached
+    kTimeout,   // no whole reply within the time limit
+    kTooLarge,  // the reply body passed the size limit
+    kOther,     // anything else: a bad address, a broken reply
+};
+
+// Told of every request the process sends, before it goes out (for automation and diagnostics).
+using RequestObserver = std::function<void(std::string_view method, std::string_view address)>;
+void SetRequestObserver(RequestObserver observer);
 
 struct TransportLimits {
     std::chrono::milliseconds connect{5000};
@@ -46,6 +60,7 @@ class HttpTransport {
     int Status() const { return status_; }
     // Empty after a successful exchange; says what failed otherwise.
     const std::string& Error() const { return error_; }
+    TransportFailure Failure() const { return failure_; }
     // Every header line of the final reply, each ending in CR LF, without the status line.
     const std::string& AllResponseHeaders() const { return headers_; }
     // The value of the first header of that name (letter case ignored); empty when absent.
@@ -70,6 +85,7 @@ class HttpTransport {
     bool bodyTooLarge_ = false;
     int status_ = 0;
     std::string error_;
+    TransportFailure failure_ = TransportFailure::kNone;
     std::string headers_;
     std::string body_;
 };

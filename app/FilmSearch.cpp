@@ -1,0 +1,47 @@
+#include "app/FilmSearch.h"
+
+#include "app/model/FilmRecords.h"
+#include "app/model/Player.h"
+#include "app/model/StatusTexts.h"
+
+namespace app {
+
+void FilmSearch::Run() {
+    platform::ui::Ui().ProcessPendingMessages();
+    main_.browserPane->Show(false);
+    main_.progressBar.SecondaryValue(0);
+    main_.suggestionList->Show(false);
+    const std::string keyword = main_.keywordBox->Text();
+    main_.statusLabel.Text(model::SearchingStatus(keyword));
+    ShowFilmListAlone();
+
+    const bool qvod = main_.sourceButtons[0].Checked() == 1;
+    main_.sourceFlag = qvod ? 1 : 0;
+    const model::Player player = qvod ? model::Player::kQvod : model::Player::kBaidu;
+    const service::ExchangeResult result =
+        main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
+
+    const std::vector<model::FilmRecord> records = model::ParseFilmRecords(result.text);
+    main_.progressBar.SecondaryValue(50);
+    const std::string tag(model::SourceTag(player));
+    for (const model::FilmRecord& record : records) {
+        const int row = main_.filmList.AddRow({.text = record.title});
+        main_.filmList.SetCell(row, 2, {.text = record.code});
+        main_.filmList.SetCell(row, 3, {.text = tag});
+    }
+    main_.filmList.Refresh();
+    const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
+    main_.statusLabel.Text(failed ? model::SearchFailedStatus(result)
+                                  : model::SearchDoneStatus(records.size(), keyword));
+    main_.progressBar.SecondaryValue(100);
+}
+
+void FilmSearch::ShowFilmListAlone() {
+    const platform::ui::Size size = main_.Size();
+    main_.episodeList.Visible(0);
+    main_.filmList.Move(2, 101, size.width - 4, size.height - 140);
+    main_.filmList.SetColumnWidth(1, size.width - 4);
+    main_.filmList.ClearRows();
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "app/KeywordSuggestions.h"
+
+#include "app/model/SuggestionReply.h"
+#include "app/model/SuggestionRequest.h"
+#include "app/service/Addresses.h"
+
+namespace app {
+
+void KeywordSuggestions::BindEvents() {
+    main_.keywordBox->SetEvents({.textChanged = [this] { Fetch(); },
+                                 .keyPressed = [this](int key) { OnKeywordKey(key); },
+                                 .gotFocus = [this] { OnKeywordFocus(); },
+                                 .lostFocus = [this] { OnKeywordBlur(); }});
+    main_.suggestionList->SetEvents({.itemSelected = [this] { OnSuggestionSelected(); },
+                                     .keyPressed = [this](int key) { OnSuggestionKey(key); },
+                                     .doubleClicked = [this] { OnSuggestionDoubleClick(); }});
+}
+
+void KeywordSuggestions::OnKeywordFocus() {
+    if (main_.keywordBox->Text() == kHintText) {
+        main_.keywordBox->SetText("");
+    }
+}
+
+void KeywordSuggestions::OnKeywordBlur() {
+    if (main_.keywordBox->Text().empty()) {
+        main_.keywordBox->SetText(std::string(kHintText));
+    }
+}
+
+void KeywordSuggestions::OnKeywordKey(int key) {
+    if (key == platform::ui::kVkDown) {
+        main_.suggestionList->Focus();
+    } else if (key == platform::ui::kVkReturn && !main_.keywordBox->Text().empty()) {
+        search_.Run();
+    }
+}
+
+void KeywordSuggestions::OnSuggestionSelected() {
+    main_.keywordBox->SetText(SelectedSuggestion());
+}
+
+void KeywordSuggestions::OnSuggestionKey(int key) {
+    if (key == platform::ui::kVkReturn) {
+        TakeSelectedSuggestion();
+        search_.Run();
+    }
+}
+
+void KeywordSuggestions::OnSuggestionDoubleClick() {
+    TakeSelectedSuggestion();
+    search_.Run();
+}
+
+void KeywordSuggestions::Fetch() {
+    platform::ui::Ui().ProcessPendingMessages();
+    const std::string keyword = main_.keywordBox->Text();
+    if (keyword == SelectedSuggestion() || keyword == kHintText) {
+        return;
+    }
+    const std::string address = model::SuggestionAddress(service::SuggestHost(), keyword);
+    std::string reply;
+    platform::ui::Ui().RunBlocking([&] { reply = web::HttpRequest().GetBytes(address); });
+
+    main_.suggestionList->Clear();
+    for (const std::string& suggestion : model::ParseSuggestionReply(reply)) {
+        main_.suggestionList->AddItem(suggestion);
+    }
+    main_.suggestionList->Show(main_.suggestionList->Count() > 1);
+}
+
+std::string KeywordSuggestions::SelectedSuggestion() const {
+    return main_.suggestionList->Item(main_.suggestionList->Selected());
+}
+
+// With no item selected the keyword stays as it is, so Enter searches what the box holds.
+void KeywordSuggestions::TakeSelectedSuggestion() {
+    if (main_.suggestionList->Selected() != 0) {
+        main_.keywordBox->SetText(SelectedSuggestion());
+    }
+}
+
+}  // namespace app

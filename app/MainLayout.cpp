@@ -1,0 +1,49 @@
+#include "app/MainLayout.h"
+
+#include "toolkit/core/DrawingPrimitives.h"
+
+namespace app {
+namespace {
+
+constexpr std::uint32_t kPanelColour = 0xFCF4EB;  // the keyword box's light blue, 0x00BBGGRR
+
+platform::ui::Rect Place(int left, int top, int width, int height) {
+    return platform::ui::RectFromXYWH(left, top, width, height);
+}
+
+void LayOutLists(MainWindow& main, platform::ui::Size window) {
+    if (main.episodeList.Visible() != 0) {
+        main.filmList.Move(2, 101, 250, window.height - 140);
+        main.episodeList.Move(254, 101, window.width - 258, window.height - 140);
+        main.episodeList.SetColumnWidth(3, static_cast<int>(main.episodeList.GetWidth()) - 120);
+    } else {
+        main.filmList.Move(2, 101, window.width - 4, window.height - 140);
+        main.filmList.SetColumnWidth(1, window.width - 4);
+    }
+}
+
+}  // namespace
+
+void LayOutMainWindow(MainWindow& main, int width, int height) {
+    const platform::ui::Size window = main.Size();
+    main.keywordBox->Move(Place(43, 35, width - 212, 32));
+    main.searchButton.Move(width - 145, 35, 120, 32);
+    main.progressBar.Move(5, height - 38, width - 10, 15);
+    main.searchIcon.Move(23, 42, 16, 16);
+    main.suggestionList->Move(Place(43, 67, width - 212, 120));
+    main.statusLabel.Move(5, height - 28, width - 150, 24);
+    main.microblogLink.Move(width - 160, height - 28, 85, 24);
+    main.updateLink.Move(width - 70, height - 28, 65, 24);
+    main.browserPane->Move(Place(2, 101, window.width - 4, window.height - 140));
+    LayOutLists(main, window);
+}
+
+void PaintMainBackdrop(platform::gfx::Graphics& g, platform::gfx::Surface&, int width, int height) {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    toolkit::FillGradientRect(g, {0, h - 38, w, 40}, 0x96FFFFFF, 0x64FFFFFF, 1);
+    toolkit::FillGradientRect(g, {0, 0, w, 100}, 0x32FFFFFF, 0x00FFFFFF, 1);
+    toolkit::FillSolidRect(g, {20, 35, w - 185, 32}, toolkit::ArgbFromRgb(kPanelColour));
+}
+
+}  // namespace app

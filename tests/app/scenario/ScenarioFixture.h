@@ -1,0 +1,90 @@
+// Runs scenario scripts against the program with a fake service on loopback and a temporary
+// program folder, and reads what the runner printed.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/scenario/FakeSearchService.h"
+#include "tools/scenario/ScenarioRunner.h"
+
+namespace scenario_testing {
+
+using Json = nlohmann::json;
+
+// Client points of the main window at its first size.
+inline constexpr int kFilmX = 100;
+inline constexpr int kEpisodeX = 300;
+// The middle of the n-th row of either list.
+constexpr int RowY(int row) {
+    return 110 + 21 * row;
+}
+
+class ScenarioFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/scenario-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        setenv("SEARCHER_SERVICE_HOST", service.Host().c_str(), 1);
+        setenv("SEARCHER_SUGGEST_HOST", service.Host().c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // Every line the runner printed for the script, parsed.
+    std::vector<Json> Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        {
+            scenario::ScenarioRunner runner(out, folder_);
+            runner.Run(in);
+        }
+        std::vector<Json> lines;
+        std::istringstream printed(out.str());
+        for (std::string line; std::getline(printed, line);) {
+            lines.push_back(Json::parse(line));
+        }
+        return lines;
+    }
+
+    static std::vector<Json> Events(const std::vector<Json>& lines, const std::string& kind) {
+        std::vector<Json> events;
+        for (const Json& line : lines) {
+            if (line["event"] == kind) {
+                events.push_back(line);
+            }
+        }
+        return events;
+    }
+
+    // The last "state" line.
+    static Json State(const std::vector<Json>& lines) {
+        std::vector<Json> states = Events(lines, "state");
+        return states.empty() ? Json() : states.back();
+    }
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    FakeSearchService service;
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// The hex form of bytes, as the runner prints written files.
+inline std::string Hex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return hex;
+}
+
+}  // namespace scenario_testing

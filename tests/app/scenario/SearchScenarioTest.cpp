@@ -1,0 +1,152 @@
+// The program's start-up, film search, episode listing, layout and failure reporting, driven
+// through the scenario runner against a service on loopback.
+#include "tests/app/scenario/ScenarioFixture.h"
+
+namespace scenario_testing {
+namespace {
+
+using searchd::Operation;
+
+constexpr char kFilms[] = "12$$A$RU$trailing\r\n13$$B$RU$more\r\n14$$C";
+constexpr char kEpisodes[] =
+    "qvod://1048576|H1|one.rmvb|$$qvod://1000|H2|two.rmvb|$$qvod://3221225472|H3|three.rmvb|<zy>cast";
+
+class SearchScenarioTest : public ScenarioFixture {
+  protected:
+    void SetUp() override {
+        ScenarioFixture::SetUp();
+        service.SetResult(Operation::kSearchVod, "西游", kFilms);
+        service.SetResult(Operation::kGetVodAndZhuyan, "12", kEpisodes);
+    }
+
+    // Starts, types the keyword and searches with Enter.
+    static std::string Search(const std::string& keyword) {
+        return "start\nfocus keyword\ntype " + keyword + "\nkey Enter\n";
+    }
+};
+
+TEST_F(SearchScenarioTest, StartsWithHintDisclaimerQvodAndTheStartPage) {
+    const Json state = State(Run("start\ndump\n"));
+    EXPECT_EQ(state["keyword"], "输入的关键词越多，获得的内容越准确");
+    EXPECT_EQ(state["status"], "免责声明：本软件搜索的资源全部来自互联网，我们不保存任何资源。");
+    EXPECT_EQ(state["source"], "qvod");
+    EXPECT_FALSE(state["episodes"]["visible"]);
+    EXPECT_FALSE(state["suggestions"]["visible"]);
+    EXPECT_TRUE(state["browser"]["visible"]);
+    EXPECT_EQ(state["browser"]["address"], "http://" + service.Host() + "//Software/Search/1.html");
+    EXPECT_EQ(state["films"]["rect"], Json::parse("[2,101,681,385]"));
+    EXPECT_EQ(state["progress"], 0);
+    EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST_F(SearchScenarioTest, SearchFillsOneRowPerRecordAndReportsTheCount) {
+    const Json state = State(Run(Search("西游") + "dump\n"));
+    EXPECT_EQ(state["films"]["rows"],
+              Json::parse(R"([["A","12","qvod"],["B","13","qvod"],["","14","qvod"]])"));
+    EXPECT_EQ(state["status"], "一共搜索到3条与  西游 相关的影片");
+    EXPECT_EQ(state["progress"], 100);
+    EXPECT_FALSE(state["browser"]["visible"]);
+    EXPECT_EQ(state["films"]["rect"], Json::parse("[2,101,681,385]"));
+}
+
+TEST_F(SearchScenarioTest, RequestGoesToTheEndpointWithTheKeywordEscaped) {
+    Run("start\nfocus keyword\ntype a<b&c\nclick 600 50\n");
+    const std::vector<testing_support::RecordedRequest> requests = service.Requests();
+    ASSERT_FALSE(requests.empty());
+    const testing_support::RecordedRequest& search = requests.back();
+    EXPECT_EQ(search.method, "POST");
+    EXPECT_EQ(search.target, "/searchService.dll/soap/IqvodsearchService");
+    EXPECT_EQ(search.Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_NE(search.body.find("<NS1:searchvod><keyword xsi:type=\"xsd:string\">a&lt;b&amp;c</keyword>"),
+              std::string::npos);
+}
+
+TEST_F(SearchScenarioTest, SearchButtonSearchesTheHintTextItself) {
+    const std::string hint = "输入的关键词越多，获得的内容越准确";
+    service.SetResult(Operation::kSearchVod, hint, "1$$Hint$RU$");
+    const Json state = State(Run("start\nclick 600 50\ndump\n"));
+    EXPECT_EQ(state["films"]["rows"], Json::parse(R"([["Hint","1","qvod"]])"));
+}
+
+TEST_F(SearchScenarioTest, ListingShowsEpisodesBesideTheFilmsWithTheirSizes) {
+    const Json state = State(Run(Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\ndump\n"));
+    EXPECT_EQ(state["films"]["rect"], Json::parse("[2,101,250,385]"));
+    EXPECT_EQ(state["episodes"]["rect"], Json::parse("[254,101,427,385]"));
+    EXPECT_TRUE(state["episodes"]["visible"]);
+    EXPECT_EQ(state["episodes"]["rows"], Json::parse(R"([
+        ["第1集","1MB","qvod://1048576|H1|one.rmvb|"],
+        ["第2集","0MB","qvod://1000|H2|two.rmvb|"],
+        ["第3集","3072MB","qvod://3221225472|H3|three.rmvb|"]])"));
+    EXPECT_EQ(state["status"], "获取完毕，一共读取到关于 A 的信息3集, 右击项目可以复制和更多操作。");
+}
+
+TEST_F(SearchScenarioTest, BaiduSourceSearchesAndListsWithItsOwnOperations) {
+    service.SetResult(Operation::kSearchBaidu, "三国", "21$$D$RU$");
+    service.SetResult(Operation::kGetBaidu, "21", "bdhd://2097152|BH|d.rmvb|");
+    const Json state = State(Run("start\nclick 150 85\n" + Search("三国").substr(6) + "click 100 " +
+                                 std::to_string(RowY(1)) + "\ndump\n"));
+    EXPECT_EQ(state["source"], "baidu");
+    EXPECT_EQ(state["films"]["rows"], Json::parse(R"([["D","21","baidu"]])"));
+    EXPECT_EQ(state["episodes"]["rows"], Json::parse(R"([["第1集","2MB","bdhd://2097152|BH|d.rmvb|"]])"));
+}
+
+TEST_F(SearchScenarioTest, RightClickPopsTheMenuOfTheSearchedSource) {
+    service.SetResult(Operation::kSearchBaidu, "西游", "12$$A$RU$");
+    service.SetResult(Operation::kGetBaidu, "12", "bdhd://1|H|x|");
+    const std::string row = std::to_string(RowY(1));
+    const std::vector<Json> lines =
+        Run(Search("西游") + "click 100 " + row + "\nrclick 300 " + row + "\nclick 150 85\nclick 600 50\n" +
+            "click 100 " + row + "\nrclick 300 " + row + "\n");
+    const std::vector<Json> menus = Events(lines, "menu");
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[0]["items"][0], "本地播放-必须安装快播");
+    EXPECT_EQ(menus[1]["items"][0], "本地播放-必须安装百度影音");
+    EXPECT_EQ(menus[1]["chosen"], nullptr);
+}
+
+TEST_F(SearchScenarioTest, ResizingBelowTheKeywordWidthAndBackRestoresTheLayout) {
+    const std::string list = "click 100 " + std::to_string(RowY(1)) + "\n";
+    const std::vector<Json> lines =
+        Run(Search("西游") + list + "resize 200 300\ndump\nresize 685 525\ndump\n");
+    const std::vector<Json> states = Events(lines, "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["episodes"]["rect"], Json::parse("[254,101,0,160]"));
+    EXPECT_EQ(states[1]["films"]["rect"], Json::parse("[2,101,250,385]"));
+    EXPECT_EQ(states[1]["episodes"]["rect"], Json::parse("[254,101,427,385]"));
+    EXPECT_EQ(states[1]["episodes"]["rows"].size(), 3u);
+}
+
+TEST_F(SearchScenarioTest, FailedSearchSaysWhyInsteadOfZeroFound) {
+    service.FailWith(500);
+    EXPECT_EQ(State(Run(Search("西游") + "dump\n"))["status"], "搜索失败：搜索服务返回错误 500");
+    setenv("SEARCHER_SERVICE_HOST", testing_support::RefusingAddress("").substr(7).c_str(), 1);
+    const Json refused = State(Run(Search("西游") + "dump\n"));
+    EXPECT_EQ(refused["status"], "搜索失败：无法连接到搜索服务");
+    EXPECT_EQ(refused["progress"], 100);
+    EXPECT_TRUE(refused["films"]["rows"].empty());
+}
+
+TEST_F(SearchScenarioTest, ReplyWithoutResultKeepsTheZeroCount) {
+    EXPECT_EQ(State(Run(Search("无此片") + "dump\n"))["status"], "一共搜索到0条与  无此片 相关的影片");
+}
+
+TEST_F(SearchScenarioTest, FailedListingKeepsTheFailureRowAndSaysWhy) {
+    const std::string list = "click 100 " + std::to_string(RowY(2)) + "\ndump\n";
+    const Json empty = State(Run(Search("西游") + list));
+    EXPECT_EQ(empty["episodes"]["rows"],
+              Json::parse(R"([["第1集","?","无法读取B 的视频列表...请稍后再试"]])"));
+    EXPECT_EQ(empty["status"], "获取完毕，一共读取到关于 B 的信息1集, 右击项目可以复制和更多操作。");
+}
+
+TEST_F(SearchScenarioTest, ClickLeavingNoFilmSelectedChangesNothing) {
+    const std::string first = "click 100 " + std::to_string(RowY(1)) + "\n";
+    const std::vector<Json> lines =
+        Run(Search("西游") + first + "dump\nclick 100 112\nclick 100 400\ndump\n");
+    const std::vector<Json> states = Events(lines, "state");
+    EXPECT_EQ(states[1]["episodes"], states[0]["episodes"]);
+    EXPECT_EQ(states[1]["status"], states[0]["status"]);
+    EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing
+}
+
+}  // namespace
+}  // namespace scenario_testing

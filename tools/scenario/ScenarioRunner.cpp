@@ -1,0 +1,248 @@
+#include "tools/scenario/ScenarioRunner.h"
+
+#include <map>
+#include <string>
+
+#include "platform/net/HttpTransport.h"
+#include "tools/scenario/JsonText.h"
+#include "tools/scenario/StateDump.h"
+
+namespace scenario {
+namespace {
+
+namespace ui = platform::ui;
+using platform::headless::MouseButton;
+
+const std::map<std::string, int, std::less<>>& KeyCodes() {
+    static const std::map<std::string, int, std::less<>> codes{
+        {"Enter", ui::kVkReturn}, {"Down", ui::kVkDown}, {"Up", 38}, {"Escape", 27}};
+    return codes;
+}
+
+std::string HexBytes(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
+    }
+    return hex;
+}
+
+std::string MenuItemText(const ui::Menu& menu, int id) {
+    for (const ui::MenuItem& item : menu.items) {
+        if (id != 0 && item.id == id) {
+            return JsonString(item.text);
+        }
+    }
+    return "null";
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::ostream& out, std::filesystem::path programFolder)
+    : out_(out), programFolder_(std::move(programFolder)) {
+    ui::SetWindowSystem(&system_);
+    platform::net::SetRequestObserver([this](std::string_view method, std::string_view address) {
+        Print("{\"event\":\"request\",\"method\":" + JsonString(method) + ",\"url\":" + JsonString(address) +
+              "}");
+    });
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    application_.reset();
+    platform::net::SetRequestObserver(nullptr);
+    ui::SetWindowSystem(nullptr);
+}
+
+void ScenarioRunner::Run(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        ParsedLine parsed = ParseScenarioLine(line);
+        std::optional<std::string> error = parsed.command ? Execute(*parsed.command) : std::nullopt;
+        if (!parsed.error.empty()) {
+            error = parsed.error;
+        }
+        system_.ProcessPendingMessages();
+        Report();
+        if (error) {
+            Print("{\"event\":\"error\",\"line\":" + std::to_string(number) +
+                  ",\"text\":" + JsonString(*error) + "}");
+        }
+    }
+}
+
+std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& command) {
+    const std::string& name = command.name;
+    if (name == "start") {
+        return Start();
+    }
+    if (name == "wait") {
+        system_.AdvanceClock(std::max(command.numbers[0], 0));
+        return std::nullopt;
+    }
+    if (name == "answer-menu") {
+        system_.AnswerNextMenu(command.text);
+        return std::nullopt;
+    }
+    if (name == "answer-dialog") {
+        AnswerDialog(command.text);
+        return std::nullopt;
+    }
+    if (!application_) {
+        return "the program has not been started (\"start\" first)";
+    }
+    app::MainWindow& main = application_->Main();
+    if (name == "dump") {
+        Print(StateJson(main, system_));
+    } else if (name == "screenshot") {
+        if (!system_.ScreenImage(main.window).WritePng(command.text)) {
+            return "cannot write " + command.text;
+        }
+    } else if (name == "type") {
+        KeywordBox().UserEnterText(command.text);
+    } else if (name == "key") {
+        return Key(command.text);
+    } else if (name == "focus") {
+        return Focus(command.text);
+    } else if (name == "blur") {
+        system_.ClearNativeFocus();
+    } else if (name == "select") {
+        SuggestionList().UserSelect(command.numbers[0]);
+    } else if (name == "dblclick-suggestion") {
+        SuggestionList().UserDoubleClick(SuggestionList().Selected());
+    } else if (name == "resize") {
+        return Resize(command.numbers[0], command.numbers[1]);
+    } else {
+        return Mouse(command);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::Start() {
+    if (application_) {
+        return "the program runs already";
+    }
+    application_.emplace(programFolder_);
+    application_->Start();
+    const std::filesystem::path& base = application_->Main().seedBase;
+    files_.emplace(std::vector<std::filesystem::path>{base / "qsed", base / "bdhd"});
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::Mouse(const ScenarioCommand& command) {
+    const ui::Point at =
+        system_.ScreenPoint(application_->Main().window, {command.numbers[0], command.numbers[1]});
+    const std::string& name = command.name;
+    if (name == "move") {
+        system_.MouseMove(at);
+    } else if (name == "press") {
+        system_.MouseDown(at);
+    } else if (name == "release") {
+        system_.MouseUp(at);
+    } else if (name == "click") {
+        system_.Click(at);
+    } else if (name == "dblclick") {
+        system_.Click(at);
+        system_.Click(at);
+    } else if (name == "rclick") {
+        system_.Click(at, MouseButton::kRight);
+    } else if (name == "wheel") {
+        system_.Wheel(at, command.numbers[2]);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::Key(const std::string& name) {
+    const auto code = KeyCodes().find(name);
+    if (code == KeyCodes().end()) {
+        return "unknown key \"" + name + "\" (Enter, Down, Up, Escape)";
+    }
+    if (system_.NativeFocus() == &KeywordBox()) {
+        KeywordBox().UserPressKey(code->second);
+    } else if (system_.NativeFocus() == &SuggestionList()) {
+        SuggestionList().UserPressKey(code->second);
+    } else {
+        return "no native widget has the focus";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::Focus(const std::string& target) {
+    if (target == "keyword") {
+        KeywordBox().Focus();
+    } else if (target == "suggestions") {
+        SuggestionList().Focus();
+    } else {
+        return "focus takes \"keyword\" or \"suggestions\"";
+    }
+    return std::nullopt;
+}
+
+// As the user's drag of the bottom-right corner would leave it.
+std::optional<std::string> ScenarioRunner::Resize(int width, int height) {
+    const ui::Hwnd window = application_->Main().window;
+    const ui::Rect rect = system_.GetWindowRect(window);
+    system_.MoveWindow(window,
+                       ui::RectFromXYWH(rect.left, rect.top, std::max(width, 0), std::max(height, 0)));
+    system_.SendMessage(window, ui::kWmExitSizeMove, 0, 0);
+    return std::nullopt;
+}
+
+void ScenarioRunner::AnswerDialog(const std::string& answer) {
+    if (answer == "cancel") {
+        system_.AnswerNextSaveDialog(std::nullopt);
+        return;
+    }
+    system_.AnswerNextSaveDialog(answer);
+    if (files_) {
+        files_->Watch(answer);
+    }
+}
+
+platform::headless::HeadlessEditBox& ScenarioRunner::KeywordBox() {
+    return static_cast<platform::headless::HeadlessEditBox&>(*application_->Main().keywordBox);
+}
+
+platform::headless::HeadlessListBox& ScenarioRunner::SuggestionList() {
+    return static_cast<platform::headless::HeadlessListBox&>(*application_->Main().suggestionList);
+}
+
+void ScenarioRunner::Report() {
+    for (; menusReported_ < system_.MenuCalls().size(); ++menusReported_) {
+        const platform::headless::MenuCall& call = system_.MenuCalls()[menusReported_];
+        std::vector<std::string> items;
+        for (const ui::MenuItem& item : call.menu.items) {
+            items.push_back(item.text);
+        }
+        Print("{\"event\":\"menu\",\"items\":" + JsonStrings(items) +
+              ",\"chosen\":" + MenuItemText(call.menu, call.chosen) + "}");
+    }
+    for (; dialogsReported_ < system_.SaveDialogCalls().size(); ++dialogsReported_) {
+        const platform::headless::SaveDialogCall& call = system_.SaveDialogCalls()[dialogsReported_];
+        Print("{\"event\":\"dialog\",\"filter\":" + JsonString(call.options.filter) +
+              ",\"proposed\":" + JsonString(call.options.fileName) +
+              ",\"answer\":" + (call.answer ? JsonString(*call.answer) : "null") + "}");
+    }
+    if (files_) {
+        for (const WrittenFile& file : files_->Changes()) {
+            Print("{\"event\":\"file\",\"path\":" + JsonString(file.path.string()) + ",\"hex\":\"" +
+                  HexBytes(file.bytes) + "\"}");
+        }
+    }
+    for (; messageBoxesReported_ < system_.MessageBoxCalls().size(); ++messageBoxesReported_) {
+        const platform::headless::MessageBoxCall& call = system_.MessageBoxCalls()[messageBoxesReported_];
+        Print("{\"event\":\"messagebox\",\"caption\":" + JsonString(call.caption) +
+              ",\"text\":" + JsonString(call.text) + "}");
+    }
+    for (; launchesReported_ < system_.ShellCalls().size(); ++launchesReported_) {
+        Print("{\"event\":\"launch\",\"target\":" +
+              JsonString(system_.ShellCalls()[launchesReported_].target) + "}");
+    }
+}
+
+void ScenarioRunner::Print(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
+
+}  // namespace scenario

@@ -1,0 +1,54 @@
+// Runs the application on the headless window system from a script, one command per line, and
+// prints what happens as JSON lines: the state on request, and every popup menu, save dialog,
+// message box, launch, written file and HTTP request as it comes.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/Application.h"
+#include "platform/headless/HeadlessWindowSystem.h"
+#include "tools/scenario/FileWatch.h"
+#include "tools/scenario/ScenarioCommand.h"
+
+namespace scenario {
+
+class ScenarioRunner {
+  public:
+    ScenarioRunner(std::ostream& out, std::filesystem::path programFolder);
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+    ~ScenarioRunner();
+
+    void Run(std::istream& script);
+
+  private:
+    // The error text, or nothing when the command ran.
+    std::optional<std::string> Execute(const ScenarioCommand& command);
+    std::optional<std::string> Start();
+    std::optional<std::string> Mouse(const ScenarioCommand& command);
+    std::optional<std::string> Key(const std::string& name);
+    std::optional<std::string> Focus(const std::string& target);
+    std::optional<std::string> Resize(int width, int height);
+    void AnswerDialog(const std::string& answer);
+    platform::headless::HeadlessEditBox& KeywordBox();
+    platform::headless::HeadlessListBox& SuggestionList();
+    // Prints the menus, dialogs, written files, message boxes and launches since the last report.
+    void Report();
+    void Print(const std::string& line);
+
+    std::ostream& out_;
+    std::filesystem::path programFolder_;
+    platform::headless::HeadlessWindowSystem system_;
+    std::optional<app::Application> application_;
+    std::optional<FileWatch> files_;
+    std::size_t menusReported_ = 0;
+    std::size_t dialogsReported_ = 0;
+    std::size_t messageBoxesReported_ = 0;
+    std::size_t launchesReported_ = 0;
+};
+
+}  // namespace scenario
