@@ -92,6 +92,7 @@ void GtkWindowSystem::PostInput(HostWindow& window, Message message, WParam wPar
 }
 
 void GtkWindowSystem::OnPointerMotion(HostWindow& window, const GdkEvent* event) {
+    FollowOrigin(window, event);
     const Point client = ClientPoint(event->motion.x, event->motion.y);
     pointerWindow_ = window.hwnd;
     pointer_ = client;
@@ -110,6 +111,7 @@ void GtkWindowSystem::OnButton(HostWindow& window, const GdkEvent* event) {
         (button.type != GDK_BUTTON_PRESS && button.type != GDK_BUTTON_RELEASE)) {
         return;
     }
+    FollowOrigin(window, event);
     const Point client = ClientPoint(button.x, button.y);
     pointerWindow_ = window.hwnd;
     pointer_ = client;
@@ -131,6 +133,7 @@ void GtkWindowSystem::OnButton(HostWindow& window, const GdkEvent* event) {
 }
 
 void GtkWindowSystem::OnScroll(HostWindow& window, const GdkEvent* event) {
+    FollowOrigin(window, event);
     const GdkEventScroll& scroll = event->scroll;
     int delta = 0;
     if (scroll.direction == GDK_SCROLL_SMOOTH) {
@@ -153,6 +156,7 @@ void GtkWindowSystem::OnCrossing(HostWindow& window, const GdkEvent* event) {
     if (crossing.detail == GDK_NOTIFY_INFERIOR) {
         return;
     }
+    FollowOrigin(window, event);
     window.pointerInside = crossing.type == GDK_ENTER_NOTIFY;
     if (!window.pointerInside) {
         for (TooltipWindow* tip : tooltips_) {
@@ -194,6 +198,29 @@ void GtkWindowSystem::OnCloseRequest(HostWindow& window) {
 void GtkWindowSystem::OnConfigure(HostWindow& window, const GdkEvent* event) {
     const GdkEventConfigure& configure = event->configure;
     window.rect = ui::RectFromXYWH(configure.x, configure.y, configure.width, configure.height);
+    QueueGeometryReport(window);
+}
+
+// A window manager may place a new window without telling it; every pointer event knows where the
+// window is (on X11: its screen position less its window position).
+void GtkWindowSystem::FollowOrigin(HostWindow& window, const GdkEvent* event) {
+    double x = 0;
+    double y = 0;
+    double rootX = 0;
+    double rootY = 0;
+    if (!gdk_event_get_coords(event, &x, &y) || !gdk_event_get_root_coords(event, &rootX, &rootY)) {
+        return;
+    }
+    const ui::Point origin{static_cast<int>(std::lround(rootX - x)),
+                           static_cast<int>(std::lround(rootY - y))};
+    if (origin.x == window.rect.left && origin.y == window.rect.top) {
+        return;
+    }
+    window.rect = ui::RectFromXYWH(origin.x, origin.y, window.rect.Width(), window.rect.Height());
+    QueueGeometryReport(window);
+}
+
+void GtkWindowSystem::QueueGeometryReport(HostWindow& window) {
     if (window.geometryQueued || window.rect == window.reportedRect) {
         return;
     }

@@ -159,6 +159,8 @@ class GtkWindowSystem final : public ui::WindowSystem {
     void CheckLeave();
     ui::WParam KeyState(const GdkEvent* event) const;
     void ReportGeometry(ui::Hwnd hwnd);
+    void QueueGeometryReport(HostWindow& window);
+    void FollowOrigin(HostWindow& window, const GdkEvent* event);
     void SetWindowBounds(ui::Hwnd hwnd, const ui::Rect& rect);
     void SendSize(ui::Hwnd hwnd);
     void SysCommand(ui::Hwnd hwnd, ui::WParam command);
