@@ -57,7 +57,7 @@ wait_for_service() {
 # Waits for the program's window to be shown; sets WIN, OX, OY.
 wait_for_window() {
   for _ in $(seq 200); do
-    WIN=$(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null | head -1)
+    WIN=$(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null | head -1 || true)
     if [ -n "$WIN" ]; then
       read_geometry
       return 0
