@@ -1,4 +1,5 @@
-// A child program started by a test and ended (SIGTERM, then waited for) when the object goes.
+// A child program started by a test and ended (SIGTERM, then waited for) when the object goes, or
+// when the test process dies.
 #pragma once
 
 #include <sys/types.h>
@@ -11,8 +12,8 @@ namespace testsupport {
 class ChildProcess {
   public:
     ChildProcess() = default;
-    // Starts program with the arguments (not counting the program itself) and this process's
-    // environment; Running() is false when it could not be started.
+    // Starts program (looked up on the PATH) with the arguments, not counting the program itself,
+    // and this process's environment. A program that cannot be started exits with status 127.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;
