@@ -1,5 +1,6 @@
-// The browser pane on GTK: a WebKitGTK web view. Its pages load in WebKit's own process; the first
-// address is loaded once the window has been drawn, so the page never delays the window's first frame.
+// The browser pane on GTK: a WebKitGTK web view. Its pages load in WebKit's own process, and the view
+// itself is made once the window has been drawn (until then the pane is an empty box), so neither
+// delays the window's first frame.
 #pragma once
 
 #include <string>
@@ -21,10 +22,11 @@ class WebBrowserPane final : public ui::BrowserPane, public NativeWidget {
     bool Visible() const override { return Shown(); }
 
   private:
-    static gboolean LoadPending(gpointer self);
+    static gboolean MakeView(gpointer self);
 
+    GtkWidget* view_ = nullptr;
     std::string address_;
-    unsigned pendingLoad_ = 0;
+    unsigned pending_ = 0;
 };
 
 }  // namespace platform::gtk
