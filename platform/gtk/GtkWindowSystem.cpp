@@ -197,54 +197,23 @@ ui::WindowProc GtkWindowSystem::SetWindowProc(Hwnd hwnd, ui::WindowProc proc) {
     return std::exchange(Get(hwnd).proc, std::move(proc));
 }
 
+// What the layer does for itself: the system commands and the caption's move; the rest is common.
 LResult GtkWindowSystem::DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
     HostWindow* window = Find(hwnd);
     if (window == nullptr) {
         return 0;
     }
-    switch (message) {
-        case ui::kWmClose:
-            DestroyWindow(hwnd);
-            return 0;
-        case ui::kWmDestroy:
-            if (window->mainWindow) {
-                PostQuitMessage(0);
-            }
-            return 0;
-        case ui::kWmSysCommand:
-            SysCommand(hwnd, wParam);
-            return 0;
-        case ui::kWmNcLButtonDown:
-            if (wParam == ui::kHtCaption) {
-                ArmMove(hwnd);
-            }
-            return 0;
-        case ui::kWmWindowPosChanged: {
-            const auto* pos = reinterpret_cast<const ui::WindowPos*>(lParam);
-            if (pos != nullptr && (pos->flags & ui::kSwpNoSize) == 0) {
-                SendSize(hwnd);
-            }
-            return 0;
-        }
-        case ui::kWmGetMinMaxInfo: {
-            auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam);
-            if (info != nullptr) {
-                const Rect work = WorkArea();
-                info->maxSize = {work.Width(), work.Height()};
-                info->maxPosition = {work.left, work.top};
-                info->maxTrackSize = {MaxTrackSize().width, MaxTrackSize().height};
-            }
-            return 0;
-        }
-        case ui::kWmGetIcon:
-            return window->icon.empty() ? 0 : static_cast<LResult>(hwnd);
-        case ui::kWmPaint:
-            BeginPaint(hwnd);
-            EndPaint(hwnd);
-            return 0;
-        default:
-            return 0;
+    if (message == ui::kWmSysCommand) {
+        SysCommand(hwnd, wParam);
+        return 0;
     }
+    if (message == ui::kWmNcLButtonDown) {
+        if (wParam == ui::kHtCaption) {
+            ArmMove(hwnd);
+        }
+        return 0;
+    }
+    return ui::DefaultWindowProcedure(*this, *window, hwnd, message, wParam, lParam);
 }
 
 LResult GtkWindowSystem::Dispatch(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
@@ -514,11 +483,8 @@ void GtkWindowSystem::ReportGeometry(Hwnd hwnd) {
 }
 
 void GtkWindowSystem::SendSize(Hwnd hwnd) {
-    HostWindow& window = Get(hwnd);
-    const WParam kind =
-        window.iconic ? ui::kSizeMinimized : (window.zoomed ? ui::kSizeMaximized : ui::kSizeRestored);
-    const LParam size = window.iconic ? 0 : ui::MakeLParam(window.rect.Width(), window.rect.Height());
-    Dispatch(hwnd, ui::kWmSize, kind, size);
+    const HostWindow& window = Get(hwnd);
+    Dispatch(hwnd, ui::kWmSize, window.SizeKind(), window.SizeParam());
 }
 
 void GtkWindowSystem::SysCommand(Hwnd hwnd, WParam command) {
@@ -688,11 +654,7 @@ void GtkWindowSystem::SetProp(Hwnd hwnd, const std::string& name, std::intptr_t 
 
 std::intptr_t GtkWindowSystem::GetProp(Hwnd hwnd, const std::string& name) const {
     HostWindow* window = Find(hwnd);
-    if (window == nullptr) {
-        return 0;
-    }
-    auto found = window->props.find(name);
-    return found == window->props.end() ? 0 : found->second;
+    return window != nullptr ? window->Prop(name) : 0;
 }
 
 void GtkWindowSystem::SetWindowRegion(Hwnd hwnd, std::optional<ui::RoundRectRegion> region) {
@@ -743,20 +705,13 @@ void GtkWindowSystem::UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source,
 }
 
 void GtkWindowSystem::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {
-    HostWindow* window = Find(hwnd);
-    if (window == nullptr) {
-        return;
-    }
-    const Rect client{0, 0, window->rect.Width(), window->rect.Height()};
-    Rect part;
-    if (ui::IntersectRect(rect.value_or(client), client, &part)) {
-        window->update = ui::UnionRect(window->update, part);
+    if (HostWindow* window = Find(hwnd)) {
+        window->Invalidate(rect);
     }
 }
 
 Rect GtkWindowSystem::BeginPaint(Hwnd hwnd) {
-    HostWindow& window = Get(hwnd);
-    return ui::UnionRect(std::exchange(window.painting, Rect{}), std::exchange(window.update, Rect{}));
+    return Get(hwnd).TakePaint();
 }
 
 void GtkWindowSystem::OnGdkExpose(const GdkEvent* event) {

@@ -16,13 +16,13 @@
 
 #include "platform/gfx/Surface.h"
 #include "platform/gtk/WheelNotches.h"
-#include "platform/ui/WindowSystem.h"
+#include "platform/ui/WindowRecord.h"
 
 namespace platform::gtk {
 
 class GtkWindowSystem;
 
-class HostWindow {
+class HostWindow : public ui::WindowRecord {
   public:
     HostWindow(GtkWindowSystem& system, ui::Hwnd hwnd, const ui::WindowOptions& options);
     ~HostWindow();
@@ -36,29 +36,11 @@ class HostWindow {
     GtkWidget* area = nullptr;
     GtkIMContext* im = nullptr;
 
-    ui::Rect rect;          // screen coordinates, as the program last learnt them
     ui::Rect reportedRect;  // what the last WM_WINDOWPOSCHANGED told
-    ui::Rect restoreRect;
-    std::string text;
-    bool mainWindow = false;
-    bool visible = false;
-    bool shownOnce = false;
-    bool zoomed = false;
-    bool iconic = false;
     bool pointerInside = false;
     bool geometryQueued = false;
-    ui::WindowProc proc;
-    std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
-    std::map<std::string, std::intptr_t> props;
-    std::optional<ui::RoundRectRegion> region;
     std::unique_ptr<gfx::Surface> surface;
     std::unique_ptr<gfx::Surface> layered;
-    ui::Size layeredSize;
-    std::vector<std::uint8_t> icon;
-    ui::Rect update;
-    ui::Rect painting;
-    std::string imeResult;
     WheelNotches wheel;
 
     // Shows the window surface (or the layered image) in the drawing area.

@@ -18,25 +18,8 @@ using ui::Point;
 using ui::Rect;
 using ui::WParam;
 
-struct HeadlessWindowSystem::Window {
-    Rect rect;
-    Rect restoreRect;
-    std::string text;
-    bool mainWindow = false;
-    bool visible = false;
-    bool shownOnce = false;
-    bool zoomed = false;
-    bool iconic = false;
-    ui::WindowProc proc;
-    std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
-    std::map<std::string, std::intptr_t> props;
-    std::optional<ui::RoundRectRegion> region;
+struct HeadlessWindowSystem::Window : ui::WindowRecord {
     std::unique_ptr<gfx::Surface> surface;
-    std::vector<std::uint8_t> icon;
-    Rect update;
-    Rect painting;
-    std::string imeResult;
     int layeredUpdates = 0;
 };
 
@@ -101,53 +84,23 @@ ui::WindowProc HeadlessWindowSystem::SetWindowProc(Hwnd hwnd, ui::WindowProc pro
     return std::exchange(Get(hwnd).proc, std::move(proc));
 }
 
+// What the layer does for itself: the system commands and the caption's move; the rest is common.
 LResult HeadlessWindowSystem::DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
     Window* window = Find(hwnd);
     if (window == nullptr) {
         return 0;
     }
-    switch (message) {
-        case ui::kWmClose:
-            DestroyWindow(hwnd);
-            return 0;
-        case ui::kWmDestroy:
-            if (window->mainWindow) {
-                PostQuitMessage(0);
-            }
-            return 0;
-        case ui::kWmSysCommand:
-            SysCommand(hwnd, wParam);
-            return 0;
-        case ui::kWmNcLButtonDown:
-            if (wParam == ui::kHtCaption && leftDown_) {
-                pendingDrag_ = DragRequest{hwnd, false, 0};
-            }
-            return 0;
-        case ui::kWmWindowPosChanged: {
-            const auto* pos = reinterpret_cast<const ui::WindowPos*>(lParam);
-            if (pos != nullptr && (pos->flags & ui::kSwpNoSize) == 0) {
-                SendSize(hwnd);
-            }
-            return 0;
-        }
-        case ui::kWmGetMinMaxInfo: {
-            auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam);
-            if (info != nullptr) {
-                info->maxSize = {config_.workArea.Width(), config_.workArea.Height()};
-                info->maxPosition = {config_.workArea.left, config_.workArea.top};
-                info->maxTrackSize = {MaxTrackSize().width, MaxTrackSize().height};
-            }
-            return 0;
-        }
-        case ui::kWmGetIcon:
-            return window->icon.empty() ? 0 : static_cast<LResult>(hwnd);
-        case ui::kWmPaint:
-            BeginPaint(hwnd);
-            EndPaint(hwnd);
-            return 0;
-        default:
-            return 0;
+    if (message == ui::kWmSysCommand) {
+        SysCommand(hwnd, wParam);
+        return 0;
     }
+    if (message == ui::kWmNcLButtonDown) {
+        if (wParam == ui::kHtCaption && leftDown_) {
+            pendingDrag_ = DragRequest{hwnd, false, 0};
+        }
+        return 0;
+    }
+    return ui::DefaultWindowProcedure(*this, *window, hwnd, message, wParam, lParam);
 }
 
 LResult HeadlessWindowSystem::Dispatch(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
@@ -463,11 +416,8 @@ void HeadlessWindowSystem::SetWindowBounds(Hwnd hwnd, const Rect& rect) {
 }
 
 void HeadlessWindowSystem::SendSize(Hwnd hwnd) {
-    Window& window = Get(hwnd);
-    WParam kind =
-        window.iconic ? ui::kSizeMinimized : (window.zoomed ? ui::kSizeMaximized : ui::kSizeRestored);
-    LParam size = window.iconic ? 0 : ui::MakeLParam(window.rect.Width(), window.rect.Height());
-    Dispatch(hwnd, ui::kWmSize, kind, size);
+    const Window& window = Get(hwnd);
+    Dispatch(hwnd, ui::kWmSize, window.SizeKind(), window.SizeParam());
 }
 
 void HeadlessWindowSystem::SysCommand(Hwnd hwnd, WParam command) {
@@ -635,11 +585,7 @@ void HeadlessWindowSystem::SetProp(Hwnd hwnd, const std::string& name, std::intp
 
 std::intptr_t HeadlessWindowSystem::GetProp(Hwnd hwnd, const std::string& name) const {
     Window* window = Find(hwnd);
-    if (window == nullptr) {
-        return 0;
-    }
-    auto found = window->props.find(name);
-    return found == window->props.end() ? 0 : found->second;
+    return window != nullptr ? window->Prop(name) : 0;
 }
 
 void HeadlessWindowSystem::SetWindowRegion(Hwnd hwnd, std::optional<ui::RoundRectRegion> region) {
@@ -672,22 +618,13 @@ int HeadlessWindowSystem::LayeredUpdateCount(Hwnd hwnd) const {
 }
 
 void HeadlessWindowSystem::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {
-    Window* window = Find(hwnd);
-    if (window == nullptr) {
-        return;
-    }
-    Rect client{0, 0, window->rect.Width(), window->rect.Height()};
-    Rect part;
-    if (ui::IntersectRect(rect.value_or(client), client, &part)) {
-        window->update = ui::UnionRect(window->update, part);
+    if (Window* window = Find(hwnd)) {
+        window->Invalidate(rect);
     }
 }
 
 Rect HeadlessWindowSystem::BeginPaint(Hwnd hwnd) {
-    Window& window = Get(hwnd);
-    Rect painted =
-        ui::UnionRect(std::exchange(window.painting, Rect{}), std::exchange(window.update, Rect{}));
-    return painted;
+    return Get(hwnd).TakePaint();
 }
 
 gfx::Surface HeadlessWindowSystem::ScreenImage(Hwnd hwnd) const {

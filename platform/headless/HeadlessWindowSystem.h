@@ -26,6 +26,7 @@
 #include "platform/ui/DoubleClickRule.h"
 #include "platform/ui/TimerTable.h"
 #include "platform/ui/TooltipModel.h"
+#include "platform/ui/WindowRecord.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace platform::headless {
