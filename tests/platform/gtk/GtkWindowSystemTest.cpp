@@ -35,6 +35,9 @@ class GtkWindowSystemTest : public ::testing::Test {
         }
         display = std::make_unique<testsupport::VirtualDisplay>();
         ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
+        // No accessibility bus and no settings daemon on the test's display.
+        setenv("NO_AT_BRIDGE", "1", 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1);
         int argc = 1;
         char name[] = "gtk_tests";
         char* args[] = {name, nullptr};
