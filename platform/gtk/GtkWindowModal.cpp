@@ -62,10 +62,6 @@ bool LaunchDefault(const char* uri) {
     return launched;
 }
 
-GtkWindow* ToplevelOf(HostWindow* window) {
-    return window != nullptr ? GTK_WINDOW(window->toplevel) : nullptr;
-}
-
 }  // namespace
 
 // --- native widgets ---
@@ -138,6 +134,18 @@ int GtkWindowSystem::TrackPopupMenu(Hwnd owner, const ui::Menu& menu, ui::Point 
     return run.chosen;
 }
 
+// The owner's window; a dialog without an owner belongs to the main window, as a task-modal one
+// does, so that it stands over the program and not somewhere on the screen.
+GtkWindow* GtkWindowSystem::DialogParent(Hwnd owner) const {
+    HostWindow* window = Find(owner);
+    for (auto it = windows_.begin(); window == nullptr && it != windows_.end(); ++it) {
+        if (it->second->mainWindow) {
+            window = it->second.get();
+        }
+    }
+    return window != nullptr ? GTK_WINDOW(window->toplevel) : nullptr;
+}
+
 // Shows a dialog modal and turns the loop until it is answered; its response.
 int GtkWindowSystem::RunDialog(GtkWidget* dialog) {
     DialogRun state;
@@ -153,8 +161,8 @@ std::optional<std::string> GtkWindowSystem::ShowSaveDialog(Hwnd owner, const ui:
     std::string proposed = options.fileName;
     for (;;) {
         GtkWidget* dialog =
-            gtk_file_chooser_dialog_new("另存为", ToplevelOf(Find(owner)), GTK_FILE_CHOOSER_ACTION_SAVE,
-                                        "取消", GTK_RESPONSE_CANCEL, "保存", GTK_RESPONSE_ACCEPT, nullptr);
+            gtk_file_chooser_dialog_new("另存为", DialogParent(owner), GTK_FILE_CHOOSER_ACTION_SAVE, "取消",
+                                        GTK_RESPONSE_CANCEL, "保存", GTK_RESPONSE_ACCEPT, nullptr);
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
         const bool confirm = (options.flags & ui::kOfnOverwritePrompt) != 0;
         gtk_file_chooser_set_do_overwrite_confirmation(chooser, confirm ? TRUE : FALSE);
@@ -186,7 +194,7 @@ std::optional<std::string> GtkWindowSystem::ShowSaveDialog(Hwnd owner, const ui:
             return path;
         }
         GtkWidget* question = gtk_message_dialog_new(
-            ToplevelOf(Find(owner)), GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO,
+            DialogParent(owner), GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO,
             "%s 已存在。\n要替换它吗？", std::filesystem::path(path).filename().c_str());
         const int answer = RunDialog(question);
         gtk_widget_destroy(question);
@@ -199,7 +207,7 @@ std::optional<std::string> GtkWindowSystem::ShowSaveDialog(Hwnd owner, const ui:
 
 int GtkWindowSystem::ShowMessageBox(Hwnd owner, const std::string& text, const std::string& caption,
                                     std::uint32_t) {
-    GtkWidget* dialog = gtk_message_dialog_new(ToplevelOf(Find(owner)), GTK_DIALOG_DESTROY_WITH_PARENT,
+    GtkWidget* dialog = gtk_message_dialog_new(DialogParent(owner), GTK_DIALOG_DESTROY_WITH_PARENT,
                                                GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
     RunDialog(dialog);

@@ -32,6 +32,7 @@
 typedef union _GdkEvent GdkEvent;
 typedef struct _GSource GSource;
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
 
 namespace platform::gtk {
 
@@ -155,6 +156,7 @@ class GtkWindowSystem final : public ui::WindowSystem {
     void Iterate(bool mayBlock);
     void RunModal(const std::function<bool()>& finished);
     int RunDialog(GtkWidget* dialog);
+    GtkWindow* DialogParent(ui::Hwnd owner) const;
     void QueueDrawAll();
     void CheckLeave();
     ui::WParam KeyState(const GdkEvent* event) const;
