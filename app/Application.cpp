@@ -5,9 +5,9 @@
 #include "app/MainForm.h"
 #include "app/model/SeedLocation.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
 #include "toolkit/core/Tooltip.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace app {
 

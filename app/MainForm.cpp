@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "resources/EmbeddedPictures.h"
+
 namespace app {
 namespace {
 
@@ -20,6 +22,8 @@ void CreateMainForm(MainWindow& main) {
     main.window = system.CreateWindow({.rect = CentredInWorkArea(kWindowWidth, kWindowHeight),
                                        .text = std::string(kWindowTitle),
                                        .mainWindow = true});
+    const std::span<const std::uint8_t> icon = resources::AppIconPng();
+    system.SetWindowIcon(main.window, {icon.begin(), icon.end()});
     main.keywordBox = system.CreateEditBox(
         main.window,
         {.rect = ui::RectFromXYWH(24, 24, 408, 24), .backgroundColour = kLightBlue, .fontHeight = 19});

@@ -29,6 +29,8 @@ void MainWindowAssembly::OnCreated() {
     CreateLists();
     CreateStatusAndLinks();
     BindHandlers();
+    // The window was drawn when it was taken over, before the backdrop routine was registered.
+    main_.skinnedWindow.Redraw();
 }
 
 void MainWindowAssembly::CreateSearchControls() {

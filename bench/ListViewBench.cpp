@@ -1,17 +1,19 @@
-// List view painting on a main-window-sized host: a full paint of a list holding 1 000 rows (only
-// the rows on screen are laid out and drawn), at the top and scrolled to the middle, and the repaint
-// of one row as the mouse moves between two rows.
+// List view costs on a main-window-sized host: a full paint of a list holding 1 000 rows (only the
+// rows on screen are laid out and drawn), at the top and scrolled to the middle; a full paint of
+// lists of 1 000 and 1 000 000 rows (the cost must not grow with the rows held); the repaint of one
+// row as the mouse moves between two rows; filling a list with 100 000 rows and clearing it.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 #include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/controls/ListView.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ namespace ui = platform::ui;
 constexpr int kWidth = 685;
 constexpr int kHeight = 525;
 constexpr int kRows = 1000;
+constexpr int kFillRows = 100000;
 
 class BenchHost final : public toolkit::HostObject {
   public:
@@ -34,10 +37,10 @@ class BenchHost final : public toolkit::HostObject {
     toolkit::Routine routine;
 };
 
-// A host window with the buffers of a skinned window and a film list of 1 000 rows on it.
+// A host window with the buffers of a skinned window and a film list on it.
 class ListBench {
   public:
-    ListBench() {
+    explicit ListBench(int rows = kRows) {
         hwnd = installed.system.CreateWindow({ui::RectFromXYWH(40, 30, kWidth, kHeight), "bench", true});
         composition.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
         background.Fill(0xFFF0E8E0);
@@ -58,10 +61,7 @@ class ListBench {
         columns.widths = {300, 0, 0};
         columns.keepSelection = 1;
         list.SetColumns(columns);
-        for (int i = 1; i <= kRows; ++i) {
-            list.AddRow({"Film title number " + std::to_string(i) + " with a long subtitle"});
-            list.SetCell(i, 2, {std::to_string(100000 + i)});
-        }
+        Fill(rows);
         list.Refresh();
     }
     ~ListBench() {
@@ -72,6 +72,22 @@ class ListBench {
     ListBench(const ListBench&) = delete;
     ListBench& operator=(const ListBench&) = delete;
 
+    // Adds rows as the film search does: the title, then the film code. The texts are made
+    // beforehand, so that only the list view's work is timed.
+    void Fill(int rows) {
+        while (static_cast<int>(titles.size()) < rows) {
+            const std::size_t i = titles.size() + 1;
+            titles.push_back("Film title number " + std::to_string(i) + " with a long subtitle");
+            codes.push_back(std::to_string(100000 + i));
+        }
+        FillMade(rows);
+    }
+    void FillMade(int rows) {
+        for (int i = 1; i <= rows; ++i) {
+            list.AddRow({titles[i - 1]});
+            list.SetCell(i, 2, {codes[i - 1]});
+        }
+    }
     void Send(ui::Message message, ui::WParam wParam = 0) {
         toolkit::SendControlMessage(toolkit::FindControlPosition(list.GetId()), message, wParam, 0, 0);
     }
@@ -90,6 +106,8 @@ class ListBench {
     gfx::Surface presentationDc{kWidth, kHeight};
     gfx::Graphics composition{compositionDc};
     toolkit::ListView list;
+    std::vector<std::string> titles;
+    std::vector<std::string> codes;
 };
 
 // The argument is the row brought to the top of the view before painting.
@@ -103,6 +121,44 @@ void BM_ListViewFullPaint(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench.list.VisibleRows().size()));
 }
 BENCHMARK(BM_ListViewFullPaint)->Arg(1)->Arg(kRows / 2);
+
+// The argument is the number of rows the list holds; the view is scrolled to the middle.
+void BM_ListViewFullPaintOfRows(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    ListBench bench(rows);
+    bench.list.AutoScrollToSelection(1);
+    bench.list.Selection(rows / 2);
+    for (auto _ : state) {
+        bench.list.Refresh();
+    }
+}
+BENCHMARK(BM_ListViewFullPaintOfRows)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// 100 000 AddRow and SetCell calls on an emptied list.
+void BM_ListViewFill(benchmark::State& state) {
+    ListBench bench(0);
+    bench.Fill(kFillRows);
+    bench.list.ClearRows();
+    for (auto _ : state) {
+        bench.FillMade(kFillRows);
+        state.PauseTiming();
+        bench.list.ClearRows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListViewFill)->Unit(benchmark::kMillisecond);
+
+// ClearRows of a list holding 100 000 rows.
+void BM_ListViewClearRows(benchmark::State& state) {
+    ListBench bench(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.Fill(kFillRows);
+        state.ResumeTiming();
+        bench.list.ClearRows();
+    }
+}
+BENCHMARK(BM_ListViewClearRows)->Unit(benchmark::kMillisecond);
 
 void BM_ListViewHoverOneRow(benchmark::State& state) {
     ListBench bench;

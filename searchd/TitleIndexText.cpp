@@ -47,6 +47,11 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Titles hold none; in a keyword a zero byte would end the query text inside its quoted phrase.
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+
 bool HasSearchableCharacter(std::string_view spaced) {
     for (char c : spaced) {
         const auto byte = static_cast<uint8_t>(c);
@@ -83,7 +88,7 @@ std::string SpacedForIndex(std::string_view utf8) {
     for (size_t pos = 0; pos < utf8.size();) {
         char32_t codePoint = 0;
         const size_t length = DecodeUtf8(utf8, pos, codePoint);
-        if (length == 0) {
+        if (length == 0 || IsControl(codePoint)) {
             spaced += ' ';
             ++pos;
             continue;

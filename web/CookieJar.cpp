@@ -1,5 +1,6 @@
 #include "web/CookieJar.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -43,6 +44,12 @@ bool IsSetCookieLine(std::string_view line) {
     return true;
 }
 
+// A control character would end the Cookie header the jar is sent as, or start another one.
+bool HasControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 void ApplySetCookie(std::string& jar, std::string_view cookie) {
     size_t equals = cookie.find('=');
     if (equals == std::string_view::npos || equals == 0) {
@@ -52,6 +59,10 @@ void ApplySetCookie(std::string& jar, std::string_view cookie) {
     size_t semicolon = cookie.find(';', equals);
     std::string_view value = cookie.substr(
         equals + 1, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - equals - 1);
+    // A name with ";" would split into two entries of the jar.
+    if (name.find(';') != std::string_view::npos || HasControl(name) || HasControl(value)) {
+        return;
+    }
     if (semicolon != std::string_view::npos && cookie.find(kDeleted) != std::string_view::npos) {
         value = {};
     }

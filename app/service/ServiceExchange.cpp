@@ -1,7 +1,5 @@
 #include "app/service/ServiceExchange.h"
 
-#include <optional>
-
 #include "app/service/TextTools.h"
 #include "app/service/XmlText.h"
 #include "platform/text/CharsetConverter.h"
@@ -35,6 +33,14 @@ std::optional<std::string> CutAndConvert(const SoapOperation& soap, std::string_
 
 }  // namespace
 
+std::optional<std::string> ReadResult(Operation operation, std::string_view reply) {
+    std::optional<std::string> piece = CutAndConvert(SoapOperationFor(operation), reply);
+    if (!piece) {
+        return std::nullopt;
+    }
+    return platform::text::ValidUtf8(DecodeXmlReferences(*piece));
+}
+
 ServiceExchange::ServiceExchange(web::HttpRequest& request, std::string endpoint)
     : request_(request), endpoint_(std::move(endpoint)) {}
 
@@ -44,11 +50,11 @@ ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value)
     if (status == 0 || status >= 400) {
         return {Outcome::kFailed, {}, request_.LastFailure(), status};
     }
-    std::optional<std::string> piece = CutAndConvert(SoapOperationFor(operation), reply);
-    if (!piece) {
+    std::optional<std::string> result = ReadResult(operation, reply);
+    if (!result) {
         return {Outcome::kNoResult, {}};
     }
-    return {Outcome::kAnswered, platform::text::ValidUtf8(DecodeXmlReferences(*piece))};
+    return {Outcome::kAnswered, std::move(*result)};
 }
 
 }  // namespace app::service

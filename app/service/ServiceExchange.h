@@ -2,6 +2,7 @@
 // posted to the service, and the operation's result is cut out of the reply and decoded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ struct ExchangeResult {
     platform::net::TransportFailure failure = platform::net::TransportFailure::kNone;
     int status = 0;
 };
+
+// The operation's result read out of a reply: cut between the operation's markers, converted from
+// the service's charset, references decoded, as valid UTF-8. Nothing when the reply holds no result.
+std::optional<std::string> ReadResult(Operation operation, std::string_view reply);
 
 class ServiceExchange {
   public:

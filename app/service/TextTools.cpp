@@ -37,7 +37,9 @@ std::string TextBetweenMarkers(std::string_view text, std::string_view startMark
         return {};
     }
     const int start = found + static_cast<int>(startMarker.size());
-    int end = static_cast<int>(text.size() + startMarker.size());
+    // Without an end marker the cut ends one past the last character, so it runs to the end of the
+    // text whatever the start marker's length (an empty one included).
+    int end = static_cast<int>(text.size()) + 1;
     if (cut.endMarker) {
         end = Find(text, *cut.endMarker, start, cut.ignoreCase);
         if (endPosition) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/LaidOutText.h"
 #include "platform/gfx/TextLayout.h"
 
 namespace platform::gfx {
@@ -466,18 +467,22 @@ void Graphics::DrawSurface(const Surface& surface, const RectF& destination, con
 
 void Graphics::DrawString(const std::u16string& text, const Font& font, const RectF& layout,
                           const StringFormat& format, const Brush& brush) {
+    DrawLaidOutText(LaidOutText(text, font, layout.width, layout.height, format), layout, brush);
+}
+
+void Graphics::DrawLaidOutText(const LaidOutText& text, const RectF& layout, const Brush& brush) {
+    if (text.Empty()) {
+        return;
+    }
     cairo_t* cr = cairo_->cr;
     cairo_->Begin(*target_, clip_);
-    auto placed = LayOutText(cr, text, font.FaceFamily(), font.Size(), font.Style(), layout, format);
-    if (placed) {
-        if (!(format.flags & kFormatNoClip)) {
-            cairo_rectangle(cr, layout.left, layout.top, layout.width, layout.height);
-            cairo_clip(cr);
-        }
-        SetBrush(cr, brush);
-        cairo_move_to(cr, placed->originX, placed->originY);
-        pango_cairo_show_layout(cr, placed->layout.get());
+    if (text.clipped_) {
+        cairo_rectangle(cr, layout.left, layout.top, layout.width, layout.height);
+        cairo_clip(cr);
     }
+    SetBrush(cr, brush);
+    cairo_move_to(cr, layout.left + text.placed_->originX, layout.top + text.placed_->originY);
+    pango_cairo_show_layout(cr, text.placed_->layout.get());
     cairo_->End();
 }
 

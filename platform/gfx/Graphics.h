@@ -23,6 +23,7 @@
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Geometry.h"
 #include "platform/gfx/Image.h"
+#include "platform/gfx/LaidOutText.h"
 #include "platform/gfx/Path.h"
 #include "platform/gfx/Pen.h"
 #include "platform/gfx/StringFormat.h"
@@ -110,6 +111,8 @@ class Graphics {
     // Lays the text out in the rectangle as the format says and fills its glyphs with the brush.
     void DrawString(const std::u16string& text, const Font& font, const RectF& layout,
                     const StringFormat& format, const Brush& brush);
+    // Draws a text laid out for a rectangle of this one's size in this rectangle.
+    void DrawLaidOutText(const LaidOutText& text, const RectF& layout, const Brush& brush);
 
   private:
     struct Cairo;

@@ -11,12 +11,6 @@ namespace platform::gfx {
 
 namespace {
 
-bool StartsWith(std::span<const uint8_t> bytes, std::string_view magic) {
-    return bytes.size() >= magic.size() &&
-           std::equal(magic.begin(), magic.end(), bytes.begin(),
-                      [](char m, uint8_t b) { return static_cast<uint8_t>(m) == b; });
-}
-
 uint32_t ConvertPixel(uint32_t p, PixelFormat format) {
     switch (format) {
         case PixelFormat::Rgb32:

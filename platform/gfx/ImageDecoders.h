@@ -1,9 +1,11 @@
 // The decoders behind Image::Decode; internal to platform/gfx.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/Surface.h"
@@ -25,6 +27,13 @@ inline constexpr int64_t kMaxAnimationPixels = 128LL * 1024 * 1024;
 inline bool AcceptableSize(int64_t width, int64_t height) {
     return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
            width * height <= kMaxImagePixels;
+}
+
+// The bytes start with the signature (a file format's magic bytes).
+inline bool StartsWith(std::span<const uint8_t> bytes, std::string_view signature) {
+    return bytes.size() >= signature.size() &&
+           std::equal(signature.begin(), signature.end(), bytes.begin(),
+                      [](char s, uint8_t b) { return static_cast<uint8_t>(s) == b; });
 }
 
 std::optional<DecodedImage> DecodeGif(std::span<const uint8_t> bytes);

@@ -45,7 +45,9 @@ TEST_F(CatalogueTest, SearchFindsPhrasesAnywhereInTheTitle) {
         {"earth wandering", Player::kQvod, {}},  // a phrase, in its order
         {"cafe", Player::kQvod, {17}},           // without diacritics
         {"Tom & Jerry", Player::kQvod, {15}},
-        {"流\xFF浪", Player::kQvod, {12, 16}},  // a byte that is not UTF-8 separates
+        {"流\xFF浪", Player::kQvod, {12, 16}},                // a byte that is not UTF-8 separates
+        {std::string("Tom\0Jerry", 9), Player::kQvod, {15}},  // so does a control character
+        {"流浪\t地球", Player::kQvod, {12}},
         {"none such", Player::kQvod, {}},
     };
     for (const Case& c : cases) {

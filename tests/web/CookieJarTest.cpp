@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Set-Cookie: broken\r\nSet-Cookie: =nameless\r\nSet-Cookie: a=1\r\n", "a=1;"},
         JarCase{"other headers mentioning cookies are ignored", "",
                 "X-Set-Cookie: a=1\r\nCookie: b=2\r\nLink: <x>; rel=\"Set-Cookie: c=3\"\r\n", ""},
-        JarCase{"no headers leave the jar alone", "a=1;", "", "a=1;"}),
+        JarCase{"no headers leave the jar alone", "a=1;", "", "a=1;"},
+        JarCase{"a bare line feed or other control in a cookie never reaches the jar", "a=1;",
+                "Set-Cookie: a=2\nX-Injected: 1\r\nSet-Cookie: b\x01=3\r\nSet-Cookie: c=4\x7F\r\n", "a=1;"},
+        JarCase{"a name holding \";\" is no name", "", "Set-Cookie: x;admin=1\r\nSet-Cookie: c=1\r\n",
+                "c=1;"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CookieJar, ValueLooksUpWholeNames) {

@@ -12,10 +12,7 @@ namespace {
 constexpr FadeStartTable kFades{102, 102, 153, 153, 255};
 
 // Messages that never change the button's picture.
-bool Ignored(ui::Message message) {
-    return message == MSG_CLICK || message == ui::kWmMouseWheel ||
-           (message >= ui::kWmLButtonDblClk && message <= ui::kWmRButtonDblClk);
-}
+constexpr IgnoredMessages kIgnored{ui::kWmLButtonDblClk, ui::kWmRButtonDblClk, true, false};
 
 std::span<const std::uint8_t> OrNormal(std::span<const std::uint8_t> bytes,
                                        std::span<const std::uint8_t> normal) {
@@ -37,7 +34,7 @@ int ImageButton::Create(ui::Hwnd parent, int left, int top, int width, int heigh
 
 void ImageButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                                 int extra) {
-    if (Ignored(message) || HandleCommonMessage(message, lParam)) {
+    if (kIgnored.Contains(message) || HandleCommonMessage(message, lParam)) {
         return;
     }
     if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint && lParam == 0)) {

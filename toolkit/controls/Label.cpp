@@ -11,10 +11,8 @@ namespace {
 
 constexpr FadeStartTable kFades{51, 51, 51, 51, 51};
 
-bool Ignored(ui::Message message) {
-    return message == MSG_CLICK || message == MSG_FADE_TICK ||
-           (message >= ui::kWmLButtonDblClk && message <= ui::kWmRButtonDblClk);
-}
+// A label never fades, and double-clicks and the right button never change its look.
+constexpr IgnoredMessages kIgnored{ui::kWmLButtonDblClk, ui::kWmRButtonDblClk, false, true};
 
 ARGB GradientColour(std::int64_t colour) {
     return colour == kLabelNoColour ? 0 : static_cast<ARGB>(colour);
@@ -33,7 +31,7 @@ int Label::Create(ui::Hwnd parent, const std::string& text, int left, int top, i
 }
 
 void Label::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam, int extra) {
-    if (Ignored(message) || HandleCommonMessage(message, lParam)) {
+    if (kIgnored.Contains(message) || HandleCommonMessage(message, lParam)) {
         return;
     }
     visualState = message;

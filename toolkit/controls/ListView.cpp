@@ -19,6 +19,7 @@ int ElementOr(const std::vector<int>& values, std::size_t i, int fallback) {
 int ListView::Create(ui::Hwnd parent, int left, int top, int width, int height,
                      const ListViewOptions& options) {
     font = ControlFont(options.font);
+    laidOutTexts.Clear();
     backgroundColour = options.backgroundColour;
     textEffect = options.textEffect;
     border = options.border;
@@ -35,7 +36,7 @@ int ListView::Create(ui::Hwnd parent, int left, int top, int width, int height,
 }
 
 bool ListView::Shown() const {
-    return id != 0 && FindControlPosition(id) != 0 && Record().visible == 1;
+    return OwnPosition() != 0 && Record().visible == 1;
 }
 
 int ListView::Refresh() {
@@ -46,17 +47,21 @@ int ListView::Refresh() {
     return 1;
 }
 
-// Missing alignments and widths are filled in, so short arrays never read past their end.
+// Missing alignments, widths and header images are filled in, so short arrays never read past
+// their end.
 void ListView::SetColumns(const ListColumnsOptions& options) {
     viewMode = options.viewMode;
     headerTopColour = options.headerTopColour;
     headerBottomColour = options.headerBottomColour;
     wheelRows = options.wheelRows;
+    headerImageProvider = options.headerImageProvider;
+    rowImageProvider = options.rowImageProvider;
     autoScrollToSelection = options.autoScrollToSelection.value_or(autoScrollToSelection);
     std::vector<ListColumn> columns;
     for (std::size_t i = 0; i < options.titles.size(); ++i) {
         columns.push_back({options.titles[i], ElementOr(options.alignments, i, kDefaultColumnAlignment),
-                           ElementOr(options.widths, i, kDefaultColumnWidth), 0});
+                           ElementOr(options.widths, i, kDefaultColumnWidth),
+                           ElementOr(options.headerImages, i, 0), 0});
     }
     model.SetColumns(std::move(columns));
     if (viewMode == kViewReport) {

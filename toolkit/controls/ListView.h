@@ -22,22 +22,24 @@
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
 #include "toolkit/controls/ControlFont.h"
+#include "toolkit/controls/ListImageProvider.h"
 #include "toolkit/controls/ListScrollState.h"
 #include "toolkit/controls/ListViewModel.h"
 #include "toolkit/core/Control.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
+#include "toolkit/core/TextLayoutCache.h"
 
 namespace toolkit {
 
-// The looks DrawRow accepts.
+// The looks DrawRow accepts, most of them named after the mouse message that shows them; any other
+// state (the paint message 15 among them) draws no highlight.
 enum ListRowState : int {
     kRowNormal = 0,
-    kRowNormalToo = 15,
-    kRowHover = 512,
-    kRowPressed = 513,
-    kRowHoverToo = 514,
-    kRowHoverAlso = 515,
+    kRowHover = 512,          // mouse move
+    kRowPressed = 513,        // button down
+    kRowReleased = 514,       // button up: the hover look
+    kRowDoubleClicked = 515,  // double click: the hover look
     kRowSelected = 10086
 };
 
@@ -54,13 +56,17 @@ struct ListViewOptions {
     int visible = 1;
 };
 
-// The column definition. Missing alignments and widths take 3 and 50; an option not given keeps
-// the list view's current value.
+// The column definition. Missing alignments, widths and header images take 3, 50 and 0; an option
+// not given keeps the list view's current value. The image providers are borrowed: the header
+// provider draws the columns' header images, the row provider the cells' images.
 struct ListColumnsOptions {
     int viewMode = kViewReport;
     std::vector<std::string> titles;
     std::vector<int> alignments;
     std::vector<int> widths;
+    std::vector<int> headerImages;
+    ListImageProvider* headerImageProvider = nullptr;
+    ListImageProvider* rowImageProvider = nullptr;
     ARGB headerTopColour = 0x32FFFFFF;
     ARGB headerBottomColour = 0x0AFFFFFF;
     std::optional<int> hideHeader;  // report view only
@@ -137,13 +143,12 @@ class ListView final : public Control {
     void LayOutRow(int row, int x, int y);
     void DrawRow(int position, int state = kRowNormal, int present = 0);
     void DrawHighlight(const RectF& item, int state);
-    void DrawReportCells(const RectF& item, const ListRow& row);
-    void DrawTileCaption(const RectF& item, const ListRow& row);
+    void DrawReportCells(const RectF& item, int row);
+    void DrawTileCaption(const RectF& item, int row);
+    void DrawCellImage(const RectF& place, int row, int column);
     void DrawScrollBar();
-    void PresentRect(int left, int top, int width, int height);
 
     // Mouse handling (ListViewInput.cpp).
-    platform::ui::Point CursorInHost() const;
     bool OnScrollBar(platform::ui::Point p) const;
     int RowUnderCursor() const;
     void TrackHover();
@@ -177,7 +182,11 @@ class ListView final : public Control {
     ListViewModel model;
     ARGB headerTopColour = 0x32FFFFFF;
     ARGB headerBottomColour = 0x0AFFFFFF;
+    ListImageProvider* headerImageProvider = nullptr;
+    ListImageProvider* rowImageProvider = nullptr;
     ListItemSize itemSize;
+    // The titles' and cells' laid-out texts, for the font above.
+    TextLayoutCache laidOutTexts;
     std::unique_ptr<platform::gfx::Surface> buffer;
     std::unique_ptr<platform::gfx::Graphics> bufferGraphics;
     ListScrollState scroll;

@@ -10,11 +10,12 @@
 //
 // A release on the pressed row is a click: it selects the row and raises the event of its button.
 // A release on another row only moves the hover; a release outside every row clears the selection
-// and raises the event with 0, unless it ends a thumb drag.
-#include "platform/ui/WindowSystem.h"
+// and raises the event with 0, unless it ends a thumb drag, which raises the event with the kept
+// selection. A plain press and release on the scroll bar is neither: it changes nothing.
+#include <utility>
+
 #include "toolkit/controls/ListView.h"
 #include "toolkit/core/ControlTable.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 
@@ -55,12 +56,6 @@ void ListView::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, u
         default:
             return;
     }
-}
-
-ui::Point ListView::CursorInHost() const {
-    const ui::Point cursor = ui::Ui().GetCursorPos();
-    const ui::Rect& window = HostWindows().At(hostIndex).windowRect;
-    return {cursor.x - window.left, cursor.y - window.top};
 }
 
 bool ListView::OnScrollBar(ui::Point p) const {
@@ -132,7 +127,7 @@ void ListView::Release(ui::Message message) {
         }
     } else if (position != 0) {
         DrawRow(position, kRowHover, 1);
-    } else if (selectedRow != 0) {
+    } else if (selectedRow != 0 && (draggingThumb == 1 || !OnScrollBar(CursorInHost()))) {
         if (draggingThumb == 0) {
             DrawRow(PositionOf(selectedRow), kRowNormal, 1);
             selectedRow = 0;
@@ -197,7 +192,14 @@ void ListView::Wheel(ui::WParam wParam) {
 
 void ListView::Destroy() {
     ReleaseControlFont(font);
+    laidOutTexts.Clear();
     backgroundImage.Release();
+    for (ListImageProvider* provider :
+         {std::exchange(headerImageProvider, nullptr), std::exchange(rowImageProvider, nullptr)}) {
+        if (provider != nullptr) {
+            provider->Release();
+        }
+    }
     model.ClearRows();
     model.SetColumns({});
     visibleRows.clear();

@@ -1,20 +1,49 @@
 #include "toolkit/controls/ListViewModel.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace toolkit {
 
-std::size_t ListViewModel::CellsPerRow() const {
-    return std::max<std::size_t>(columns_.size(), 1);
+namespace {
+
+// The text store is compacted only once it is this large and more than half of it is unused.
+constexpr std::size_t kCompactionThreshold = 1 << 20;
+
+}  // namespace
+
+std::size_t ListViewModel::CellIndex(int row, int column) const {
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(CellsPerRow()) +
+           static_cast<std::size_t>(column - 1);
+}
+
+ListViewModel::TextSpan ListViewModel::Store(std::string_view text) {
+    const TextSpan span{texts_.size(), text.size()};
+    texts_.append(text);
+    return span;
 }
 
 void ListViewModel::SetColumns(std::vector<ListColumn> columns) {
+    const auto oldCells = static_cast<std::size_t>(CellsPerRow());
     columns_ = std::move(columns);
-    for (ListRow& row : rows_) {
-        row.cells.resize(CellsPerRow());
-        row.cellImages.resize(CellsPerRow());
+    const auto newCells = static_cast<std::size_t>(CellsPerRow());
+    if (newCells == oldCells) {
+        return;
     }
+    std::vector<TextSpan> texts(rows_.size() * newCells);
+    std::vector<int> images(rows_.size() * newCells);
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        for (std::size_t cell = 0; cell < oldCells; ++cell) {
+            const std::size_t from = row * oldCells + cell;
+            if (cell < newCells) {
+                texts[row * newCells + cell] = cellTexts_[from];
+                images[row * newCells + cell] = cellImages_[from];
+            } else {
+                Forget(cellTexts_[from]);
+            }
+        }
+    }
+    cellTexts_ = std::move(texts);
+    cellImages_ = std::move(images);
 }
 
 const ListColumn* ListViewModel::Column(int column) const {
@@ -23,10 +52,6 @@ const ListColumn* ListViewModel::Column(int column) const {
 
 ListColumn* ListViewModel::Column(int column) {
     return column >= 1 && column <= ColumnCount() ? &columns_[column - 1] : nullptr;
-}
-
-const ListRow* ListViewModel::Row(int row) const {
-    return IsValidRow(row) ? &rows_[row - 1] : nullptr;
 }
 
 void ListViewModel::MarkImage(int column, int image) {
@@ -41,15 +66,14 @@ int ListViewModel::AddRow(std::optional<int> position, const NewRow& row) {
     if (at < 1 || at > RowCount() + 1) {
         return at;
     }
-    ListRow record;
-    record.cells.resize(CellsPerRow());
-    record.cellImages.resize(CellsPerRow());
-    record.cells[0] = row.text;
-    record.cellImages[0] = row.image;
-    record.data = row.data;
-    record.textColour = row.textColour;
+    const auto cells = static_cast<std::ptrdiff_t>(CellsPerRow());
+    const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(at - 1) * cells;
+    cellTexts_.insert(cellTexts_.begin() + first, static_cast<std::size_t>(cells), TextSpan{});
+    cellImages_.insert(cellImages_.begin() + first, static_cast<std::size_t>(cells), 0);
+    cellTexts_[static_cast<std::size_t>(first)] = Store(row.text);
+    cellImages_[static_cast<std::size_t>(first)] = row.image;
+    rows_.insert(rows_.begin() + (at - 1), RowInfo{row.data, row.textColour});
     MarkImage(1, row.image);
-    rows_.insert(rows_.begin() + (at - 1), std::move(record));
     return at;
 }
 
@@ -57,36 +81,49 @@ bool ListViewModel::SetCell(int row, int column, const CellChange& change) {
     if (!IsValidRow(row) || Column(column) == nullptr) {
         return false;
     }
-    ListRow& record = rows_[row - 1];
+    const std::size_t cell = CellIndex(row, column);
     if (change.text) {
-        record.cells[column - 1] = *change.text;
+        Forget(cellTexts_[cell]);
+        cellTexts_[cell] = Store(*change.text);
+        CompactTextsWhenMostlyUnused();
     }
     if (change.image) {
-        record.cellImages[column - 1] = *change.image;
+        cellImages_[cell] = *change.image;
         MarkImage(column, *change.image);
     }
     if (change.textColour) {
-        record.textColour = *change.textColour;
+        rows_[static_cast<std::size_t>(row - 1)].textColour = *change.textColour;
     }
     return true;
 }
 
 std::string ListViewModel::CellText(int row, int column) const {
-    const ListRow* record = Row(row);
-    if (record == nullptr || column < 1 || column > static_cast<int>(record->cells.size())) {
+    if (!IsValidRow(row) || column < 1 || column > CellsPerRow()) {
         return {};
     }
-    return record->cells[column - 1];
+    return std::string(CellView(row, column));
+}
+
+std::string_view ListViewModel::CellView(int row, int column) const {
+    const TextSpan span = cellTexts_[CellIndex(row, column)];
+    return std::string_view(texts_).substr(span.offset, span.length);
+}
+
+int ListViewModel::CellImage(int row, int column) const {
+    return cellImages_[CellIndex(row, column)];
+}
+
+ARGB ListViewModel::TextColour(int row) const {
+    return rows_[static_cast<std::size_t>(row - 1)].textColour;
 }
 
 int ListViewModel::RowData(int row) const {
-    const ListRow* record = Row(row);
-    return record ? record->data : 0;
+    return IsValidRow(row) ? rows_[static_cast<std::size_t>(row - 1)].data : 0;
 }
 
 void ListViewModel::SetRowData(int row, int value) {
     if (IsValidRow(row)) {
-        rows_[row - 1].data = value;
+        rows_[static_cast<std::size_t>(row - 1)].data = value;
     }
 }
 
@@ -94,8 +131,40 @@ bool ListViewModel::DeleteRow(int row) {
     if (!IsValidRow(row)) {
         return false;
     }
+    const auto first = static_cast<std::ptrdiff_t>(CellIndex(row, 1));
+    const auto end = first + CellsPerRow();
+    for (auto cell = first; cell < end; ++cell) {
+        Forget(cellTexts_[static_cast<std::size_t>(cell)]);
+    }
+    cellTexts_.erase(cellTexts_.begin() + first, cellTexts_.begin() + end);
+    cellImages_.erase(cellImages_.begin() + first, cellImages_.begin() + end);
     rows_.erase(rows_.begin() + (row - 1));
+    CompactTextsWhenMostlyUnused();
     return true;
+}
+
+// The arrays are given back whole, so clearing costs a few frees whatever the number of rows.
+void ListViewModel::ClearRows() {
+    std::vector<RowInfo>().swap(rows_);
+    std::vector<TextSpan>().swap(cellTexts_);
+    std::vector<int>().swap(cellImages_);
+    std::string().swap(texts_);
+    unusedBytes_ = 0;
+}
+
+void ListViewModel::CompactTextsWhenMostlyUnused() {
+    if (texts_.size() < kCompactionThreshold || unusedBytes_ * 2 <= texts_.size()) {
+        return;
+    }
+    std::string kept;
+    kept.reserve(texts_.size() - unusedBytes_);
+    for (TextSpan& span : cellTexts_) {
+        const std::size_t offset = kept.size();
+        kept.append(texts_, span.offset, span.length);
+        span.offset = offset;
+    }
+    texts_ = std::move(kept);
+    unusedBytes_ = 0;
 }
 
 }  // namespace toolkit

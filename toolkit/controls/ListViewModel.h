@@ -3,8 +3,12 @@
 // are numbered from 1; a number outside the table reads as empty and is never written.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/core/DrawingTypes.h"
@@ -20,15 +24,10 @@ struct ListColumn {
     std::string title;
     int alignment = kDefaultColumnAlignment;
     int width = kDefaultColumnWidth;
+    // The index of the header image provider's image shown before the title; 0 for none.
+    int headerImage = 0;
     // Becomes 1 the first time a row gets a non-zero image index in the column; never cleared.
     int hasCellImages = 0;
-};
-
-struct ListRow {
-    std::vector<std::string> cells;
-    std::vector<int> cellImages;
-    int data = 0;
-    ARGB textColour = kDefaultRowTextColour;
 };
 
 // What a new row starts with besides its first cell.
@@ -46,6 +45,9 @@ struct CellChange {
     std::optional<ARGB> textColour;  // of the whole row
 };
 
+// The rows are kept in a few flat arrays and their texts back to back in one text store, so that
+// adding, clearing and reading rows costs the same whatever their number: a list of 100 000 rows
+// is filled and cleared without one allocation per row.
 class ListViewModel {
   public:
     // Replaces the columns. Every row is cut or padded to the new number of cells, so that a cell of
@@ -59,30 +61,52 @@ class ListViewModel {
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     bool IsValidRow(int row) const { return row >= 1 && row <= RowCount(); }
-    // Null for an invalid row.
-    const ListRow* Row(int row) const;
+    // Cells per row: the columns, at least one, so that the first cell of a row made before any
+    // column was defined is kept.
+    int CellsPerRow() const { return std::max(ColumnCount(), 1); }
 
     // Without a position the row is appended and its number returned. With a position p the row
     // becomes row p when 1 <= p <= RowCount() + 1; any other p adds nothing. Either way p is returned.
     int AddRow(std::optional<int> position, const NewRow& row);
     // False for an invalid row or a column outside 1..ColumnCount(); nothing is changed then.
     bool SetCell(int row, int column, const CellChange& change);
-    // The empty text for an invalid row or column.
+    // The empty text for an invalid row or a column outside 1..CellsPerRow().
     std::string CellText(int row, int column) const;
+    // The text, image index and row colour of a cell; the row and column must be valid.
+    std::string_view CellView(int row, int column) const;
+    int CellImage(int row, int column) const;
+    ARGB TextColour(int row) const;
     int RowData(int row) const;
     void SetRowData(int row, int value);
     // False for an invalid row.
     bool DeleteRow(int row);
-    void ClearRows() { rows_.clear(); }
+    void ClearRows();
 
   private:
-    // Each row holds at least one cell, so that the first cell of a row made before any column was
-    // defined is kept.
-    std::size_t CellsPerRow() const;
+    // A cell's text in the text store.
+    struct TextSpan {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+    struct RowInfo {
+        int data = 0;
+        ARGB textColour = kDefaultRowTextColour;
+    };
+
+    std::size_t CellIndex(int row, int column) const;
+    TextSpan Store(std::string_view text);
+    void Forget(TextSpan span) { unusedBytes_ += span.length; }
+    // Rewrites the text store without the texts no cell refers to, once they are most of it.
+    void CompactTextsWhenMostlyUnused();
     void MarkImage(int column, int image);
 
     std::vector<ListColumn> columns_;
-    std::vector<ListRow> rows_;
+    std::vector<RowInfo> rows_;
+    // CellsPerRow() entries a row, row after row.
+    std::vector<TextSpan> cellTexts_;
+    std::vector<int> cellImages_;
+    std::string texts_;
+    std::size_t unusedBytes_ = 0;
 };
 
 }  // namespace toolkit

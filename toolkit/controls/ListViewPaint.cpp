@@ -8,10 +8,9 @@
 #include "toolkit/controls/ListView.h"
 #include "toolkit/core/ControlPaint.h"
 #include "toolkit/core/DrawingPrimitives.h"
-#include "toolkit/core/PresentLayeredWindow.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextDrawing.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 
@@ -42,8 +41,8 @@ constexpr HighlightColours kSelectedLook{0x500088FF, 0x1E0088FF, 0x3C0088FF, 0x3
 const HighlightColours* LookOf(int state) {
     switch (state) {
         case kRowHover:
-        case kRowHoverToo:
-        case kRowHoverAlso:
+        case kRowReleased:
+        case kRowDoubleClicked:
             return &kHoverLook;
         case kRowPressed:
             return &kPressedLook;
@@ -54,15 +53,22 @@ const HighlightColours* LookOf(int state) {
     }
 }
 
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
-
 float HeightOf(const FontHandle& font) {
     return font ? font->Height() : 0.0f;
 }
 
-void CopyRect(gfx::Surface& to, int x, int y, const RectF& size, const gfx::Surface& from, int sx, int sy) {
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size of a provider's images; none without a provider.
+ImageSize SizeOf(ListImageProvider* provider) {
+    return provider != nullptr ? ImageSize{provider->ImageWidth(), provider->ImageHeight()} : ImageSize{};
+}
+
+// Copies an area of the rectangle's size (truncated) from (sx, sy) to (x, y).
+void CopySized(gfx::Surface& to, int x, int y, const RectF& size, const gfx::Surface& from, int sx, int sy) {
     gfx::BitBlt(to, x, y, Trunc(size.width), Trunc(size.height), from, sx, sy);
 }
 
@@ -75,12 +81,10 @@ void ListView::Paint(ui::LParam lParam) {
     Layout();
     RebuildBuffer();
     HostWindowRecord& host = HostWindows().At(hostIndex);
-    const int left = Trunc(rect.left);
-    const int top = Trunc(rect.top);
-    CopyRect(*host.compositionDc, left, top, rect, *host.backgroundDc, left, top);
+    CopyRect(*host.compositionDc, *host.backgroundDc, rect);
     DrawBackground();
-    CopyRect(*buffer, 0, 0, contentRect, *host.compositionDc, Trunc(contentRect.left),
-             Trunc(contentRect.top));
+    CopySized(*buffer, 0, 0, contentRect, *host.compositionDc, Trunc(contentRect.left),
+              Trunc(contentRect.top));
     DrawHeader();
     if (keepSelection == 0) {
         selectedRow = 0;
@@ -89,12 +93,9 @@ void ListView::Paint(ui::LParam lParam) {
     if (border != 0) {
         DrawBorder(*host.compositionGraphics, rect, border);
     }
-    CopyRect(*host.presentationDc, left, top, rect, *host.compositionDc, left, top);
+    CommitRect(hostIndex, rect);
     if (lParam == 0) {
-        CopyRect(*host.windowDc, left, top, rect, *host.presentationDc, left, top);
-        if (host.Layered()) {
-            PresentLayeredWindow(hostIndex);
-        }
+        PresentRect(hostIndex, rect);
     }
 }
 
@@ -112,16 +113,23 @@ void ListView::DrawBackground() {
     }
 }
 
+// The buffer is made anew only when the content rectangle's size changes: every full paint fills
+// the whole of it before it is read.
 void ListView::RebuildBuffer() {
+    const int width = Trunc(contentRect.width);
+    const int height = Trunc(contentRect.height);
+    if (buffer && buffer->Width() == width && buffer->Height() == height) {
+        return;
+    }
     bufferGraphics.reset();
-    buffer = std::make_unique<gfx::Surface>(Trunc(contentRect.width), Trunc(contentRect.height));
+    buffer = std::make_unique<gfx::Surface>(width, height);
     bufferGraphics = std::make_unique<gfx::Graphics>(*buffer);
     bufferGraphics->SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
 }
 
+// The header and the rows are raised to hold their images.
 int ListView::HeaderHeight() const {
-    constexpr int kLowest = 10;
-    return std::max(kLowest, Trunc(HeightOf(font) + 6));
+    return std::max(SizeOf(headerImageProvider).height + 10, Trunc(HeightOf(font) + 6));
 }
 
 void ListView::Layout() {
@@ -134,10 +142,8 @@ void ListView::Layout() {
     }
     contentRect.width = std::max(contentRect.width, 0.0f);
     contentRect.height = std::max(contentRect.height, 0.0f);
-    constexpr int kLowestItem = 8;
-    itemSize = viewMode == kViewReport
-                   ? ListItemSize{Trunc(contentRect.width), std::max(kLowestItem, Trunc(HeightOf(font) + 6))}
-                   : kTileSize;
+    const int itemHeight = std::max(SizeOf(rowImageProvider).height + 8, Trunc(HeightOf(font) + 6));
+    itemSize = viewMode == kViewReport ? ListItemSize{Trunc(contentRect.width), itemHeight} : kTileSize;
     UpdateScrollMetrics();
 }
 
@@ -150,18 +156,24 @@ void ListView::DrawHeader() {
     const int hh = HeaderHeight();
     const float inset = border != 0 ? 1.0f : 0.0f;
     const RectF header{rect.left + inset, rect.top + inset, rect.width - 2 * inset, static_cast<float>(hh)};
-    CopyRect(*host.compositionDc, Trunc(header.left), Trunc(header.top), header, *host.backgroundDc,
-             Trunc(header.left), Trunc(header.top));
+    CopyRect(*host.compositionDc, *host.backgroundDc, header);
     const gfx::Pen pen = MakePen(kLineColour, 1.0f);
     const float bottomLine = header.top + static_cast<float>(hh) - 1;
     g.DrawLine(pen, {header.left, bottomLine}, {header.left + header.width - 1, bottomLine});
     FillGradientRect(g, header, headerTopColour, headerBottomColour, 1);
+    const ImageSize image = SizeOf(headerImageProvider);
     int x = Trunc(header.left);
     for (const ListColumn& column : model.Columns()) {
-        const RectF text{static_cast<float>(x + 2), header.top + 2, static_cast<float>(column.width - 5),
-                         static_cast<float>(hh - 4)};
+        RectF text{static_cast<float>(x + 2), header.top + 2, static_cast<float>(column.width - 5),
+                   static_cast<float>(hh - 4)};
+        if (image.width != 0 && column.headerImage != 0) {
+            text = {static_cast<float>(x + image.width + 4), header.top + 2,
+                    static_cast<float>(column.width - image.width - 7), static_cast<float>(hh - 4)};
+            headerImageProvider->Draw(column.headerImage, *host.compositionDc, x + 2,
+                                      Trunc(header.top + static_cast<float>(hh - image.height) / 2));
+        }
         DrawTextInRect(text, g, column.title, font.get(), kTitleColour, column.alignment, kTrimEllipsis, 0, 0,
-                       textEffect);
+                       textEffect, &laidOutTexts);
         x = Trunc(static_cast<double>(x) + column.width);
         const auto separator = static_cast<float>(x - 1);
         g.DrawLine(pen, {separator, text.top}, {separator, text.top + static_cast<float>(hh - 5)});
@@ -211,7 +223,8 @@ void ListView::LayOutRow(int row, int x, int y) {
     DrawRow(static_cast<int>(visibleRows.size()), state, 0);
 }
 
-// A position left over from an earlier layout whose row has been deleted since draws nothing.
+// A position left over from an earlier layout whose row has been deleted since draws nothing. A row
+// drawn without presenting belongs to a full paint, which draws the scroll bar once after the rows.
 void ListView::DrawRow(int position, int state, int present) {
     const int row = RowAt(position);
     if (row == 0 || !model.IsValidRow(row)) {
@@ -226,36 +239,29 @@ void ListView::DrawRow(int position, int state, int present) {
     const int sy = Trunc(screen.top);
     const int bx = Trunc(screen.left - contentRect.left);
     const int by = Trunc(screen.top - contentRect.top);
-    CopyRect(*host.presentationDc, sx, sy, screen, *buffer, bx, by);
-    CopyRect(*host.compositionDc, sx, sy, screen, *buffer, bx, by);
+    CopySized(*host.presentationDc, sx, sy, screen, *buffer, bx, by);
+    CopySized(*host.compositionDc, sx, sy, screen, *buffer, bx, by);
     RectF local = item;
     OffsetRectF(-contentRect.left, -contentRect.top, 0, 0, local);
     DrawHighlight(local, state);
     if (viewMode == kViewReport) {
-        DrawReportCells(local, *model.Row(row));
+        DrawReportCells(local, row);
     } else {
-        DrawTileCaption(local, *model.Row(row));
+        DrawTileCaption(local, row);
     }
     if (local.top < 0) {
         local.top = 0;
     }
-    CopyRect(*host.compositionDc, sx, sy, screen, *buffer, Trunc(local.left), Trunc(local.top));
-    CopyRect(*buffer, Trunc(local.left), Trunc(local.top), screen, *host.presentationDc, sx, sy);
+    CopySized(*host.compositionDc, sx, sy, screen, *buffer, Trunc(local.left), Trunc(local.top));
+    CopySized(*buffer, Trunc(local.left), Trunc(local.top), screen, *host.presentationDc, sx, sy);
+    if (present != 1) {
+        return;
+    }
     if (scroll.shown == 1 && ui::IntersectRect(TruncatedRect(item), scroll.track)) {
         DrawScrollBar();
     }
-    if (present == 1) {
-        PresentRect(sx, sy, Trunc(screen.width), Trunc(screen.height));
-    }
-}
-
-void ListView::PresentRect(int left, int top, int width, int height) {
-    HostWindowRecord& host = HostWindows().At(hostIndex);
-    gfx::BitBlt(*host.presentationDc, left, top, width, height, *host.compositionDc, left, top);
-    gfx::BitBlt(*host.windowDc, left, top, width, height, *host.presentationDc, left, top);
-    if (host.Layered()) {
-        PresentLayeredWindow(hostIndex);
-    }
+    CommitRect(hostIndex, screen);
+    PresentRect(hostIndex, screen);
 }
 
 // The highlight keeps clear of the scroll bar in report view.
@@ -277,17 +283,27 @@ void ListView::DrawHighlight(const RectF& item, int state) {
     FillGradientRect(g, h, look->top, look->bottom, 1);
 }
 
-void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
+void ListView::DrawReportCells(const RectF& item, int row) {
     gfx::Graphics& g = *bufferGraphics;
-    const int lineHeight = std::max(4, Trunc(FontHeight(g, font.get()) + 4));
+    const ImageSize image = SizeOf(rowImageProvider);
+    const int lineHeight = std::max(image.height + 4, Trunc(FontHeight(g, font.get()) + 4));
     int x = Trunc(item.left);
     const std::vector<ListColumn>& columns = model.Columns();
-    for (std::size_t c = 0; c < columns.size() && c < row.cells.size(); ++c) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
         const int w = columns[c].width;
-        const RectF text{static_cast<float>(x + 2), item.top + 2, static_cast<float>(w - 6),
-                         static_cast<float>(lineHeight - 4)};
-        DrawTextInRect(text, g, row.cells[c], font.get(), row.textColour, columns[c].alignment, kTrimEllipsis,
-                       0, 0, textEffect);
+        RectF text{static_cast<float>(x + 2), item.top + 2, static_cast<float>(w - 6),
+                   static_cast<float>(lineHeight - 4)};
+        if (image.width != 0 && columns[c].hasCellImages == 1) {
+            text = {static_cast<float>(x + image.width + 4), item.top + 2,
+                    static_cast<float>(w - image.width - 8), static_cast<float>(lineHeight - 2)};
+            DrawCellImage({static_cast<float>(x + 2),
+                           item.top + (item.height - static_cast<float>(image.height)) / 2 - 1,
+                           static_cast<float>(image.width), static_cast<float>(image.height)},
+                          row, static_cast<int>(c) + 1);
+        }
+        DrawTextInRect(text, g, model.CellView(row, static_cast<int>(c) + 1), font.get(),
+                       model.TextColour(row), columns[c].alignment, kTrimEllipsis, 0, 0, textEffect,
+                       &laidOutTexts);
         x = Trunc(static_cast<double>(x) + w);
     }
     if (rowLines == 1) {
@@ -297,13 +313,30 @@ void ListView::DrawReportCells(const RectF& item, const ListRow& row) {
     }
 }
 
-void ListView::DrawTileCaption(const RectF& item, const ListRow& row) {
+void ListView::DrawTileCaption(const RectF& item, int row) {
     gfx::Graphics& g = *bufferGraphics;
     const int th = Trunc(FontHeight(g, font.get()) + 4);
     const RectF text{item.left + 2, item.top + item.height - static_cast<float>(th) - 2, item.width - 4,
                      static_cast<float>(th)};
-    DrawTextInRect(text, g, row.cells[0], font.get(), row.textColour, kCentredAtTop, kTrimEllipsis, 0, 0,
-                   textEffect);
+    DrawTextInRect(text, g, model.CellView(row, 1), font.get(), model.TextColour(row), kCentredAtTop,
+                   kTrimEllipsis, 0, 0, textEffect, &laidOutTexts);
+    const ImageSize image = SizeOf(rowImageProvider);
+    if (image.width != 0) {
+        const auto w = static_cast<float>(image.width);
+        const auto h = static_cast<float>(image.height);
+        DrawCellImage({item.left + (item.width - w) / 2,
+                       item.top + (item.height - static_cast<float>(th) - h) / 2, w, h},
+                      row, 1);
+    }
+}
+
+// The row provider draws the cell's image into the own buffer; a cell without an image (0) draws
+// nothing.
+void ListView::DrawCellImage(const RectF& place, int row, int column) {
+    const int index = model.CellImage(row, column);
+    if (index != 0 && rowImageProvider != nullptr) {
+        rowImageProvider->Draw(index, *buffer, Trunc(place.left), Trunc(place.top));
+    }
 }
 
 void ListView::DrawScrollBar() {

@@ -12,9 +12,8 @@ namespace {
 
 constexpr FadeStartTable kFades{51, 51, 51, 51, 51};
 
-bool Ignored(ui::Message message) {
-    return message == MSG_CLICK || (message >= ui::kWmRButtonDown && message <= ui::kWmRButtonDblClk);
-}
+// Fade ticks step the animation; the right button never changes the picture.
+constexpr IgnoredMessages kIgnored{ui::kWmRButtonDown, ui::kWmRButtonDblClk, false, false};
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void PictureControl::LoadPicture(std::span<const std::uint8_t> bytes) {
 
 void PictureControl::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                                    int extra) {
-    if (Ignored(message)) {
+    if (kIgnored.Contains(message)) {
         return;
     }
     if (message == MSG_FADE_TICK) {

@@ -5,9 +5,9 @@
 
 #include "platform/ui/WindowSystem.h"
 #include "resources/EmbeddedPictures.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/ToolkitMessages.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 
@@ -35,17 +35,6 @@ double ClampPercentage(double value) {
         return 0;
     }
     return value > 100 ? 100 : value;
-}
-
-int Trunc(float value) {
-    return static_cast<int>(value);
-}
-
-// The cursor in the host window's coordinates.
-ui::Point CursorInHost(int hostIndex) {
-    const ui::Point cursor = ui::Ui().GetCursorPos();
-    const ui::Rect& window = HostWindows().At(hostIndex).windowRect;
-    return {cursor.x - window.left, cursor.y - window.top};
 }
 
 }  // namespace
@@ -86,7 +75,7 @@ double ProgressBar::SecondaryValue(std::optional<double> given) {
 
 // A bar too narrow for a track has only its start.
 void ProgressBar::ValueFromCursor() {
-    const double x = CursorInHost(hostIndex).x - rect.left;
+    const double x = CursorInHost().x - rect.left;
     const double track = rect.width - 2 * kTrackInset;
     value = track > 0 ? ClampPercentage((x - kTrackInset) / track * 100) : 0;
 }
@@ -157,8 +146,7 @@ void ProgressBar::DrawThumb(platform::gfx::Graphics& g, const RectF& fill) {
         g, thumb.GetImage(),
         {static_cast<float>(left), static_cast<float>(top), kThumbWidth, static_cast<float>(height)},
         kThumbPart, 1);
-    if (ui::RectFromXYWH(left, top, static_cast<int>(kThumbWidth), height)
-            .Contains(CursorInHost(hostIndex))) {
+    if (ui::RectFromXYWH(left, top, static_cast<int>(kThumbWidth), height).Contains(CursorInHost())) {
         ui::Ui().SetCursor(ui::kCursorHand);
     }
 }

@@ -1,7 +1,7 @@
 #include "toolkit/controls/SimpleControl.h"
 
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitMessages.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 

@@ -8,8 +8,23 @@
 #include "platform/ui/Messages.h"
 #include "toolkit/core/Control.h"
 #include "toolkit/core/ControlPaint.h"
+#include "toolkit/core/ToolkitMessages.h"
 
 namespace toolkit {
+
+// The messages a class of simple control never draws for: MSG_CLICK, a range of mouse button
+// messages, and as the class chooses the wheel and its fade ticks.
+struct IgnoredMessages {
+    platform::ui::Message firstButton;
+    platform::ui::Message lastButton;
+    bool wheel = false;
+    bool fadeTick = false;
+
+    constexpr bool Contains(platform::ui::Message message) const {
+        return message == MSG_CLICK || (message >= firstButton && message <= lastButton) ||
+               (wheel && message == platform::ui::kWmMouseWheel) || (fadeTick && message == MSG_FADE_TICK);
+    }
+};
 
 class SimpleControl : public Control {
   protected:

@@ -32,10 +32,7 @@ constexpr int kShowPrefix = 1;
 constexpr int kNoWrap = 0x1000;
 
 // Messages that never change the button's look.
-bool Ignored(ui::Message message) {
-    return message == MSG_CLICK || message == ui::kWmMouseWheel ||
-           (message >= ui::kWmLButtonDblClk && message <= ui::kWmRButtonDblClk);
-}
+constexpr IgnoredMessages kIgnored{ui::kWmLButtonDblClk, ui::kWmRButtonDblClk, true, false};
 
 }  // namespace
 
@@ -52,7 +49,7 @@ int TextButton::Create(ui::Hwnd parent, const std::string& caption, int left, in
 
 void TextButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                                int extra) {
-    if (Ignored(message)) {
+    if (kIgnored.Contains(message)) {
         return;
     }
     if (HandleCommonMessage(message, lParam)) {

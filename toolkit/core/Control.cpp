@@ -2,21 +2,43 @@
 
 #include <algorithm>
 
-#include "toolkit/window/HostWindowTable.h"
+#include "platform/ui/WindowSystem.h"
+#include "toolkit/core/HostWindowTable.h"
+#include "toolkit/core/TablePosition.h"
 
 namespace toolkit {
 
 namespace ui = platform::ui;
 
 Control::~Control() {
-    int position = FindControlPosition(id);
-    if (position != 0 && Controls().At(position).control == this) {
+    if (const int position = OwnPosition(); position != 0) {
         Controls().Take(position);
     }
 }
 
+int Control::OwnPosition() const {
+    const int position = FindControlPosition(id);
+    return position != 0 && Controls().At(position).control == this ? position : 0;
+}
+
 ControlRecord& Control::Record() const {
-    return Controls().At(FindControlPosition(id));
+    const int position = OwnPosition();
+    CheckTablePosition("control table (the control's own record)", position,
+                       static_cast<std::size_t>(Controls().Size()));
+    return Controls().At(position);
+}
+
+ui::Point Control::CursorInHost() const {
+    const ui::Point cursor = ui::Ui().GetCursorPos();
+    const ui::Rect& window = HostWindows().At(hostIndex).windowRect;
+    return {cursor.x - window.left, cursor.y - window.top};
+}
+
+void Control::ForgetRegistration() {
+    hostIndex = 0;
+    id = 0;
+    tooltipText.clear();
+    rect = {};
 }
 
 void Control::PaintSelf() {
@@ -115,17 +137,14 @@ int Control::Focusable(std::optional<int> value) {
 }
 
 void Control::Remove() {
-    int position = FindControlPosition(id);
+    const int position = OwnPosition();
     if (position == 0) {
         return;
     }
     HandleMessage(Controls().At(position).hostWindow, ui::kWmDestroy, 0, 0, 0);
-    Controls().Take(FindControlPosition(id));
+    Controls().Take(OwnPosition());
     RecomposeRegion(hostIndex, rect, 1);
-    hostIndex = 0;
-    id = 0;
-    tooltipText.clear();
-    rect = {};
+    ForgetRegistration();
 }
 
 int Control::Cursor(std::optional<int> value) {

@@ -72,10 +72,19 @@ class Control {
     int CursorId() const { return cursorId; }
     // Set by a host's teardown when host records move.
     void SetHostIndex(int index) { hostIndex = index; }
+    // A host's teardown has taken the control's record out of the table: the control is left as
+    // Remove leaves it, with no host, id, tooltip text or rectangle.
+    void ForgetRegistration();
 
   protected:
-    // The registration record; the control must be registered.
+    // The control's own registration record. A control that is not registered, or whose id now
+    // belongs to another control's record, ends the program.
     ControlRecord& Record() const;
+    // The table position of the control's own record, 0 when it has none.
+    int OwnPosition() const;
+    // Where the mouse cursor is, in the host window's coordinates (from the screen position and the
+    // host's window rectangle).
+    platform::ui::Point CursorInHost() const;
     // A top-level paint request to this control.
     void PaintSelf();
 

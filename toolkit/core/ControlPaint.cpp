@@ -7,8 +7,9 @@
 #include "platform/ui/WindowSystem.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/PresentLayeredWindow.h"
-#include "toolkit/window/HostWindowTable.h"
+#include "toolkit/core/RectHelpers.h"
 
 namespace toolkit {
 
@@ -17,50 +18,10 @@ namespace gfx = platform::gfx;
 
 namespace {
 
-struct PixelBox {
-    int x, y, w, h;
-};
-
-PixelBox Box(const RectF& rect) {
-    return {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.width),
-            static_cast<int>(rect.height)};
-}
-
-void Copy(gfx::Surface& to, const gfx::Surface& from, const RectF& rect) {
-    PixelBox b = Box(rect);
-    gfx::BitBlt(to, b.x, b.y, b.w, b.h, from, b.x, b.y);
-}
-
-// Brings the rectangle's present image to the screen.
-void PresentNow(int hostIndex, const RectF& rect) {
-    HostWindowRecord& host = HostWindows().At(hostIndex);
-    if (host.Layered()) {
-        Copy(*host.presentationDc, *host.compositionDc, rect);
-        PresentLayeredWindow(hostIndex);
-    } else {
-        Copy(*host.windowDc, *host.presentationDc, rect);
-    }
-}
-
 // The nested paint the helpers send: the host's focused position, or -1 when there is none.
 int NestedExtra(const HostWindowRecord& host) {
     int focused = host.procStub->FocusedPosition();
     return focused == 0 ? -1 : focused;
-}
-
-// Redraws the host's visible controls at positions first..last that overlap the rectangle.
-void RedrawOverlapping(int hostIndex, const RectF& rect, int first, int last) {
-    const HostWindowRecord& host = HostWindows().At(hostIndex);
-    const ui::Hwnd hwnd = host.hwnd;
-    const int extra = NestedExtra(host);
-    const ui::Rect area = TruncatedRect(rect);
-    for (int position = first; position <= last && position <= Controls().Size(); ++position) {
-        const ControlRecord& record = Controls().At(position);
-        if (record.hostWindow == hwnd && record.visible == 1 &&
-            ui::IntersectRect(TruncatedRect(record.rect), area)) {
-            SendControlMessage(position, ui::kWmPaint, 0, 1, extra);
-        }
-    }
 }
 
 bool Skipped(const HostWindowRecord& host, int extra) {
@@ -68,6 +29,40 @@ bool Skipped(const HostWindowRecord& host, int extra) {
 }
 
 }  // namespace
+
+void CopyRect(gfx::Surface& to, const gfx::Surface& from, const RectF& rect) {
+    const ui::Rect r = TruncatedRect(rect);
+    gfx::BitBlt(to, r.left, r.top, Trunc(rect.width), Trunc(rect.height), from, r.left, r.top);
+}
+
+void CommitRect(int hostIndex, const RectF& rect) {
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    if (!host.Layered()) {
+        CopyRect(*host.presentationDc, *host.compositionDc, rect);
+    }
+}
+
+void PresentRect(int hostIndex, const RectF& rect) {
+    HostWindowRecord& host = HostWindows().At(hostIndex);
+    if (host.Layered()) {
+        CopyRect(*host.presentationDc, *host.compositionDc, rect);
+        PresentLayeredWindow(hostIndex);
+    } else {
+        CopyRect(*host.windowDc, *host.presentationDc, rect);
+    }
+}
+
+void RedrawControlsOver(int hostIndex, const RectF& area, int first, int last, ui::LParam lParam, int extra) {
+    const ui::Hwnd hwnd = HostWindows().At(hostIndex).hwnd;
+    const ui::Rect meets = TruncatedRect(area);
+    for (int position = std::max(first, 1); position <= last && position <= Controls().Size(); ++position) {
+        const ControlRecord& record = Controls().At(position);
+        if (record.hostWindow == hwnd && record.visible == 1 &&
+            ui::IntersectRect(TruncatedRect(record.rect), meets)) {
+            SendControlMessage(position, ui::kWmPaint, 0, lParam, extra);
+        }
+    }
+}
 
 ui::TimerId FadeTimerId(int id, int kind) {
     return (static_cast<ui::TimerId>(static_cast<std::uint32_t>(id)) << 16) |
@@ -80,11 +75,11 @@ void BeginControlPaint(int hostIndex, int id, const RectF& rect, int extra, int&
         return;
     }
     if (fadeCounter != 0) {
-        PresentNow(hostIndex, rect);
+        PresentRect(hostIndex, rect);
     }
-    Copy(*host.compositionDc, *host.backgroundDc, rect);
+    CopyRect(*host.compositionDc, *host.backgroundDc, rect);
     SetClipRectF(*host.compositionGraphics, rect, 0);
-    RedrawOverlapping(hostIndex, rect, 1, FindControlPosition(id) - 1);
+    RedrawControlsOver(hostIndex, rect, 1, FindControlPosition(id) - 1, 1, NestedExtra(host));
 }
 
 void EndControlPaint(int hostIndex, int id, const RectF& rect, ui::Message message, ui::LParam lParam,
@@ -93,13 +88,12 @@ void EndControlPaint(int hostIndex, int id, const RectF& rect, ui::Message messa
         return;
     }
     const int position = FindControlPosition(id);
-    RedrawOverlapping(hostIndex, rect, position + 1, Controls().Size());
+    RedrawControlsOver(hostIndex, rect, position + 1, Controls().Size(), 1,
+                       NestedExtra(HostWindows().At(hostIndex)));
     HostWindowRecord& host = HostWindows().At(hostIndex);
     ResetClip(*host.compositionGraphics);
     RestoreFrameNearEdge(host.hwnd, *host.compositionGraphics, rect, position);
-    if (!host.Layered()) {
-        Copy(*host.presentationDc, *host.compositionDc, rect);
-    }
+    CommitRect(hostIndex, rect);
     if ((flags & kEndPaintNoFade) == 0) {
         if (message == ui::kWmPaint && lParam == 1) {
             return;
@@ -116,7 +110,7 @@ void EndControlPaint(int hostIndex, int id, const RectF& rect, ui::Message messa
             fadeCounter = 0;
         }
     }
-    PresentNow(hostIndex, rect);
+    PresentRect(hostIndex, rect);
 }
 
 void FadeStartValue(ui::Message message, int& fadeCounter, const FadeStartTable& table) {
@@ -141,12 +135,14 @@ void FadeStartValue(ui::Message message, int& fadeCounter, const FadeStartTable&
 
 void FadeStep(int hostIndex, const RectF& rect, int alpha) {
     HostWindowRecord& host = HostWindows().At(hostIndex);
-    PixelBox b = Box(rect);
+    const ui::Rect b = TruncatedRect(rect);
+    const int w = Trunc(rect.width);
+    const int h = Trunc(rect.height);
     const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
     if (host.Layered()) {
-        gfx::AlphaBlend(*host.presentationDc, b.x, b.y, b.w, b.h, *host.compositionDc, b.x, b.y, a);
+        gfx::AlphaBlend(*host.presentationDc, b.left, b.top, w, h, *host.compositionDc, b.left, b.top, a);
     } else {
-        gfx::AlphaBlend(*host.windowDc, b.x, b.y, b.w, b.h, *host.presentationDc, b.x, b.y, a);
+        gfx::AlphaBlend(*host.windowDc, b.left, b.top, w, h, *host.presentationDc, b.left, b.top, a);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Image.h"
+#include "platform/gfx/Surface.h"
 #include "platform/ui/Types.h"
 #include "toolkit/core/DrawingTypes.h"
 
@@ -26,6 +27,20 @@ inline constexpr int kEndPaintNoFade = 1;
 
 // (id << 16) | (kind & 0xFFFF).
 platform::ui::TimerId FadeTimerId(int id, int kind);
+
+// Copies the rectangle, truncated to integers, from one buffer to the same place in another.
+void CopyRect(platform::gfx::Surface& to, const platform::gfx::Surface& from, const RectF& rect);
+// An ordinary host's presentation buffer takes the rectangle from the composition buffer; a layered
+// host's presentation buffer takes it when the rectangle is presented.
+void CommitRect(int hostIndex, const RectF& rect);
+// Brings the rectangle to the screen: an ordinary host copies it from the presentation buffer to its
+// window surface; a layered host copies it from the composition to the presentation buffer and
+// pushes the window.
+void PresentRect(int hostIndex, const RectF& rect);
+// Sends a paint request (15, 0, lParam, extra) to each visible control of the host at the table
+// positions first..last whose rectangle meets the area.
+void RedrawControlsOver(int hostIndex, const RectF& area, int first, int last, platform::ui::LParam lParam,
+                        int extra);
 
 void BeginControlPaint(int hostIndex, int id, const RectF& rect, int extra, int& fadeCounter);
 void EndControlPaint(int hostIndex, int id, const RectF& rect, platform::ui::Message message,

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/gfx/Blit.h"
-#include "platform/gfx/Surface.h"
-#include "platform/ui/Messages.h"
 #include "toolkit/core/Control.h"
-#include "toolkit/core/PresentLayeredWindow.h"
+#include "toolkit/core/ControlPaint.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/TablePosition.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 
 namespace ui = platform::ui;
-namespace gfx = platform::gfx;
 
 void ControlRecord::SendMessage(ui::Message message, ui::WParam wParam, ui::LParam lParam, int extra) const {
     control->HandleMessage(hostWindow, message, wParam, lParam, extra);
@@ -67,41 +63,17 @@ void SendControlMessage(int position, ui::Message message, ui::WParam wParam, ui
     record.SendMessage(message, wParam, lParam, extra);
 }
 
-ui::Rect TruncatedRect(const RectF& rect) {
-    return {static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.left + rect.width),
-            static_cast<int>(rect.top + rect.height)};
-}
-
 void RecomposeRegion(int hostIndex, const RectF& rect, int present) {
     HostWindowRecord& host = HostWindows().At(hostIndex);
     if (host.procStub->WindowFadeRunning() == 1) {
         return;
     }
-    const int x = static_cast<int>(rect.left);
-    const int y = static_cast<int>(rect.top);
-    const int w = static_cast<int>(rect.width);
-    const int h = static_cast<int>(rect.height);
-    gfx::BitBlt(*host.compositionDc, x, y, w, h, *host.backgroundDc, x, y);
-    const ui::Rect region = TruncatedRect(rect);
-    for (int position = 1; position <= Controls().Size(); ++position) {
-        const ControlRecord& record = Controls().At(position);
-        if (record.hostWindow == host.hwnd && record.visible == 1 &&
-            ui::IntersectRect(TruncatedRect(record.rect), region)) {
-            SendControlMessage(position, ui::kWmPaint, 0, 1, -1);
-        }
-    }
-    HostWindowRecord& after = HostWindows().At(hostIndex);
-    if (!after.Layered()) {
-        gfx::BitBlt(*after.presentationDc, x, y, w, h, *after.compositionDc, x, y);
-    }
-    if (present != 1) {
-        return;
-    }
-    if (after.Layered()) {
-        gfx::BitBlt(*after.presentationDc, x, y, w, h, *after.compositionDc, x, y);
-        PresentLayeredWindow(hostIndex);
-    } else {
-        gfx::BitBlt(*after.windowDc, x, y, w, h, *after.presentationDc, x, y);
+    CopyRect(*host.compositionDc, *host.backgroundDc, rect);
+    constexpr int kRecomposition = -1;
+    RedrawControlsOver(hostIndex, rect, 1, Controls().Size(), 1, kRecomposition);
+    CommitRect(hostIndex, rect);
+    if (present == 1) {
+        PresentRect(hostIndex, rect);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/Types.h"
 #include "toolkit/core/DrawingTypes.h"
+#include "toolkit/core/RectHelpers.h"
 
 namespace toolkit {
 
@@ -52,9 +53,6 @@ int NextFreeControlId();
 // Calls the control at position with (its host window, message, wParam, lParam, extra).
 void SendControlMessage(int position, platform::ui::Message message, platform::ui::WParam wParam,
                         platform::ui::LParam lParam, int extra);
-
-// The integer rectangle of a RectF, each value truncated toward zero.
-platform::ui::Rect TruncatedRect(const RectF& rect);
 
 // Rebuilds a region of the host's buffers: background to composition, the host's visible controls
 // over the region redrawn from the bottom up (as nested paints), then to the presentation buffer,

@@ -1,7 +1,7 @@
 #include "toolkit/core/PresentLayeredWindow.h"
 
 #include "platform/ui/WindowSystem.h"
-#include "toolkit/window/HostWindowTable.h"
+#include "toolkit/core/HostWindowTable.h"
 
 namespace toolkit {
 

@@ -1,19 +1,22 @@
 #include "toolkit/core/RectHelpers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace toolkit {
 
-namespace {
-
-int Trunc(float v) {
-    if (!std::isfinite(v)) {
+int Trunc(double value) {
+    if (!std::isfinite(value)) {
         return 0;
     }
-    return static_cast<int>(std::trunc(std::fmax(std::fmin(v, 2147483520.0f), -2147483520.0f)));
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::fmin(std::fmax(value, kLowest), kHighest)));
 }
 
-}  // namespace
+platform::ui::Rect TruncatedRect(const RectF& rect) {
+    return {Trunc(rect.left), Trunc(rect.top), Trunc(rect.left + rect.width), Trunc(rect.top + rect.height)};
+}
 
 void SetRectF(float left, float top, float width, float height, RectF& rect) {
     rect = {left, top, width, height};
@@ -27,15 +30,12 @@ void OffsetRectF(float dx, float dy, float dw, float dh, RectF& rect) {
 }
 
 void RectFToRect(const RectF& rect, RECT& out) {
-    out = {Trunc(rect.left), Trunc(rect.top), Trunc(rect.left + rect.width), Trunc(rect.top + rect.height)};
+    const platform::ui::Rect r = TruncatedRect(rect);
+    out = {r.left, r.top, r.right, r.bottom};
 }
 
 void SetRectXYWH(int left, int top, int width, int height, RECT& out) {
     out = {left, top, left + width, top + height};
-}
-
-bool RectsIntersect(const RectF& a, const RectF& b) {
-    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
 }
 
 }  // namespace toolkit

@@ -6,6 +6,8 @@
 #include "platform/gfx/Image.h"
 #include "platform/gfx/Path.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/GlowHaloCache.h"
+#include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextConversion.h"
 
 namespace toolkit {
@@ -17,10 +19,6 @@ namespace {
 constexpr size_t kFamilyNameCapacity = 31;  // a 32-character buffer with its terminating NUL
 constexpr uint8_t kEffectAlpha = 150;
 constexpr int32_t kArgbPixelFormat = 0x26200A;
-
-int Trunc(float v) {
-    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
-}
 
 }  // namespace
 
@@ -43,11 +41,11 @@ uint32_t ContrastColour(ARGB colour) {
 }
 
 void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, const gfx::Font* font,
-                    ARGB colour, int align, int trimming, int prefix, int flags, int effect) {
+                    ARGB colour, int align, int trimming, int prefix, int flags, int effect,
+                    TextLayoutCache* cache) {
     if (font == nullptr || text.empty()) {
         return;
     }
-    const std::u16string wide = AnsiToWide(text);
     const TextBox box = TextBoxForAlign(rect, align, FontHeight(g, font));
     StringFormatObject format;
     format.InitGenericTypographic();
@@ -56,6 +54,13 @@ void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, 
     format.SetFlags(flags);
     format.SetHotkeyPrefix(prefix);
     const gfx::StringFormat& f = *format.GetHandle();
+    std::unique_ptr<gfx::LaidOutText> fresh;
+    if (cache == nullptr) {
+        fresh =
+            std::make_unique<gfx::LaidOutText>(AnsiToWide(text), *font, box.rect.width, box.rect.height, f);
+    }
+    const gfx::LaidOutText& laid =
+        cache != nullptr ? cache->Get(text, *font, box.rect.width, box.rect.height, f) : *fresh;
 
     const uint32_t k = ContrastColour(colour);
     const gfx::Brush shadow = MakeSolidBrush(ArgbFromRgb(k, kEffectAlpha));
@@ -64,38 +69,39 @@ void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, 
         case kEffectShadowUpLeft:
             moved.left -= 1;
             moved.top -= 1;
-            g.DrawString(wide, *font, moved, f, shadow);
+            g.DrawLaidOutText(laid, moved, shadow);
             break;
         case kEffectShadowDownRight:
             moved.left += 1;
             moved.top += 1;
-            g.DrawString(wide, *font, moved, f, shadow);
+            g.DrawLaidOutText(laid, moved, shadow);
             break;
         case kEffectGlow:
-            DrawGlowHalo(box.rect, g, wide, format, *font, k);
+            DrawGlowHalo(box.rect, g, AnsiToWide(text), format, *font, k);
             break;
         default:
             break;
     }
-    g.DrawString(wide, *font, box.rect, f, MakeSolidBrush(colour));
+    g.DrawLaidOutText(laid, box.rect, MakeSolidBrush(colour));
 }
 
+namespace {
+
 // The outline is drawn, shrunk to a third and enlarged again, which spreads it into a soft halo.
-void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& text,
-                  const StringFormatObject& format, const gfx::Font& font, uint32_t k) {
+std::unique_ptr<gfx::Image> RenderGlowHalo(const RectF& rect, const std::u16string& text,
+                                           const gfx::StringFormat& f, const gfx::Font& font, uint32_t k) {
     const int w = Trunc(rect.width);
     const int h = Trunc(rect.height);
-    const gfx::StringFormat* f = format.GetHandle();
     std::unique_ptr<gfx::Image> b1 = gfx::Image::FromPixels(w, h, 0, nullptr, kArgbPixelFormat);
-    if (f == nullptr || !b1) {
-        return;
+    if (!b1) {
+        return nullptr;
     }
     {
         gfx::Graphics g1(b1->Frame());
         const gfx::Pen pen = MakePen(ArgbFromRgb(k, kEffectAlpha), 1.0f);
         gfx::Path path;
         path.AddString(text, FontFamilyName(&font), font.Style(), font.Size(),
-                       {0, 0, rect.width, rect.height}, *f);
+                       {0, 0, rect.width, rect.height}, f);
         path.Widen(pen.width);
         g1.DrawPath(pen, path);
     }
@@ -117,7 +123,30 @@ void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& tex
     if (b2) {
         g2.DrawImage(*b2, whole, third);
     }
-    g.DrawImage(*b1, {rect.left, rect.top, rect.width, rect.height}, whole);
+    return b1;
+}
+
+}  // namespace
+
+// The halo depends only on the text, font, format, size and colour, so each is rendered once.
+void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& text,
+                  const StringFormatObject& format, const gfx::Font& font, uint32_t k) {
+    const gfx::StringFormat* f = format.GetHandle();
+    if (f == nullptr) {
+        return;
+    }
+    const int w = Trunc(rect.width);
+    const int h = Trunc(rect.height);
+    const gfx::Image* halo = GlowHalos().Find(text, font, *f, w, h, k);
+    if (halo == nullptr) {
+        std::unique_ptr<gfx::Image> rendered = RenderGlowHalo(rect, text, *f, font, k);
+        if (!rendered) {
+            return;
+        }
+        halo = &GlowHalos().Keep(text, font, *f, w, h, k, std::move(rendered));
+    }
+    g.DrawImage(*halo, {rect.left, rect.top, rect.width, rect.height},
+                {0, 0, static_cast<float>(w), static_cast<float>(h)});
 }
 
 float FontHeight(const gfx::Graphics& /*g*/, const gfx::Font* font) {

@@ -9,6 +9,7 @@
 #include "platform/gfx/Graphics.h"
 #include "toolkit/core/DrawingTypes.h"
 #include "toolkit/core/StringFormatObject.h"
+#include "toolkit/core/TextLayoutCache.h"
 
 namespace toolkit {
 
@@ -32,10 +33,12 @@ TextBox TextBoxForAlign(const RectF& rect, int align, float fontHeight);
 // white (0xFFFFFF) otherwise: the contrast colour of shadows and glows, as a COLORREF value.
 uint32_t ContrastColour(ARGB colour);
 
-// Draws UTF-8 text with the font and colour. A null font or an empty text draws nothing.
+// Draws UTF-8 text with the font and colour. A null font or an empty text draws nothing. With a
+// cache, the text's layout is taken from it (and kept in it) instead of being made afresh.
 void DrawTextInRect(const RectF& rect, platform::gfx::Graphics& g, std::string_view text,
                     const platform::gfx::Font* font, ARGB colour, int align = 0, int trimming = 0,
-                    int prefix = 0, int flags = 0x1000, int effect = kEffectNone);
+                    int prefix = 0, int flags = 0x1000, int effect = kEffectNone,
+                    TextLayoutCache* cache = nullptr);
 
 // A soft halo of the contrast colour k around the text's outlines, drawn into the rectangle.
 // A rectangle narrower or lower than 3 pixels gets no halo.

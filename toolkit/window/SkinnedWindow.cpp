@@ -138,7 +138,10 @@ void SkinnedWindow::CreateCaptionButtons(ui::Hwnd window) {
     }
 }
 
+// Both ends of a window's life come here: its WM_DESTROY and the object's destructor. Either way the
+// shared hover tracking flag is cleared, so the next window attached asks for mouse-leave tracking.
 void SkinnedWindow::OnDestroy(ui::Hwnd window) {
+    hoverTracking = 0;
     ui::Ui().SetWindowProc(window, oldWindowProc);
     ToolkitTooltip().RemoveTool(static_cast<std::uintptr_t>(window));
     RemoveControlsOf(window);
@@ -166,7 +169,8 @@ void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     }
 }
 
-// Every control of the window hears that it is destroyed and leaves the table.
+// Every control of the window hears that it is destroyed and leaves the table, as Remove leaves it:
+// a control that kept its id would later find another control's record under it.
 void SkinnedWindow::RemoveControlsOf(ui::Hwnd window) {
     int position = 1;
     while (position <= Controls().Size()) {
@@ -175,7 +179,7 @@ void SkinnedWindow::RemoveControlsOf(ui::Hwnd window) {
             continue;
         }
         SendControlMessage(position, ui::kWmDestroy, 0, 0, 0);
-        Controls().Take(position);
+        Controls().Take(position).control->ForgetRegistration();
     }
 }
 
@@ -194,7 +198,6 @@ ui::LResult SkinnedWindow::WindowProc(ui::Hwnd hwnd, ui::Message message, ui::WP
     switch (message) {
         case ui::kWmDestroy: {
             ui::WindowProc previous = oldWindowProc;
-            hoverTracking = 0;
             OnDestroy(hwnd);
             return previous(hwnd, message, wParam, lParam);
         }

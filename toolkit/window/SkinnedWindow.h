@@ -24,9 +24,9 @@
 #include "platform/gfx/Surface.h"
 #include "platform/ui/Types.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
-#include "toolkit/window/HostWindowTable.h"
 #include "toolkit/window/SystemButton.h"
 
 namespace toolkit {
@@ -170,7 +170,6 @@ class SkinnedWindow final : public HostObject {
     void OnSize(platform::ui::Hwnd window, int width, int height);
     void OnPaint(platform::ui::Hwnd window);
     void OnFadeTick(platform::ui::Hwnd window);
-    void FadeBlend(int alpha);
     int DrawingOpacity() const;
 
     // Input routing.

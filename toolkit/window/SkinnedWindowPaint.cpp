@@ -6,9 +6,11 @@
 #include "platform/gfx/Blit.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/WindowSystem.h"
+#include "toolkit/core/ControlPaint.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/PresentLayeredWindow.h"
+#include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitStartup.h"
 #include "toolkit/window/SkinnedWindow.h"
@@ -43,6 +45,10 @@ gfx::ColorMatrix AlphaMatrix(int alpha) {
 
 RectF WholeOf(const gfx::Image& image) {
     return {0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+}
+
+RectF WindowArea(ui::Size size) {
+    return {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
         }
         PaintTitle(window, titleColour);
     }
-    gfx::BitBlt(*Host().compositionDc, 0, 0, size.width, size.height, *Host().backgroundDc, 0, 0);
+    CopyRect(*Host().compositionDc, *Host().backgroundDc, WindowArea(size));
     ComposeControlsAndFrame();
     focusedId = 0;
     hoveredId = 0;
@@ -94,9 +100,12 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
 }
 
 // Fills the background buffer with the colour and the picture; returns the title colour, white
-// over a picture whose top row has no bright sample, else black.
+// over a picture whose top row has no bright sample, else black. Every full redraw starts from a
+// cleared buffer: without a colour or a picture the caption would otherwise be drawn over its last
+// image, and the title's glow halo would darken with every redraw.
 std::uint32_t SkinnedWindow::PaintBackground() {
     HostWindowRecord& host = Host();
+    host.backgroundGraphics->Clear(0);
     const int alpha = DrawingOpacity();
     if (backgroundColour != -1) {
         host.themeColour = backgroundColour;
@@ -109,8 +118,7 @@ std::uint32_t SkinnedWindow::PaintBackground() {
     const int w = image->Width();
     const int h = image->Height();
     if (backgroundColour == -1) {
-        host.themeColour =
-            ColourOfPixel(image->GetPixel(static_cast<int>(w * 0.8), static_cast<int>(h * 0.8)));
+        host.themeColour = ColourOfPixel(image->GetPixel(Trunc(w * 0.8), Trunc(h * 0.8)));
     }
     const ui::Point samples[] = {{10, 10}, {size.width / 2, 10}, {size.width - 10, 10}};
     const bool bright = std::any_of(std::begin(samples), std::end(samples), [image](ui::Point p) {
@@ -172,10 +180,15 @@ void SkinnedWindow::PaintIcon(ui::Hwnd window) {
     }
 }
 
-// The title fills the caption from after the icon to the caption buttons. There is no theme
-// service to draw glowing text, so the title always takes the toolkit's own glow halo. The window
-// text is cut to at most 255 bytes, never inside a character.
+// The title fills the caption from after the icon to the caption buttons, drawn with the toolkit's
+// own glow halo. Systems above major version 5 draw a glowing title through their theme service;
+// there is none here, so on such a system the title is left out, as it is there when the theme
+// cannot be opened. The window text is cut to at most 255 bytes, never inside a character.
 void SkinnedWindow::PaintTitle(ui::Hwnd window, std::uint32_t titleColour) {
+    constexpr int kLastVersionWithoutThemedTitle = 5;
+    if (g_osMajorVersion > kLastVersionWithoutThemedTitle) {
+        return;
+    }
     constexpr int kButtonBits[] = {kOptionClose, kOptionMaximize, kOptionMinimize, kOptionMenu, kOptionSkin};
     constexpr int kRightMargin = 3;
     constexpr int kCloseExtra = SystemButton::kCloseWidth - SystemButton::kWidth;
@@ -199,19 +212,16 @@ void SkinnedWindow::ComposeControlsAndFrame() {
     RepaintControls();
     DrawWindowFrameOutline(*Host().compositionGraphics, size.width, size.height);
     ApplyWindowRegion();
-    if (!Host().Layered()) {
-        gfx::BitBlt(*Host().presentationDc, 0, 0, size.width, size.height, *Host().compositionDc, 0, 0);
-    }
+    CommitRect(hostIndex, WindowArea(size));
 }
 
+// An ordinary window shows the new image whole; a layered one is blended at its opacity into the
+// presentation buffer and pushed.
 void SkinnedWindow::PresentRedraw() {
-    HostWindowRecord& host = Host();
+    const HostWindowRecord& host = Host();
+    FadeStep(hostIndex, WindowArea(size), host.Layered() ? host.opacity : 255);
     if (host.Layered()) {
-        gfx::AlphaBlend(*host.presentationDc, 0, 0, size.width, size.height, *host.compositionDc, 0, 0,
-                        static_cast<std::uint8_t>(std::clamp(host.opacity, 0, 255)));
         PresentLayeredWindow(hostIndex);
-    } else {
-        gfx::BitBlt(*host.windowDc, 0, 0, size.width, size.height, *host.compositionDc, 0, 0);
     }
 }
 
@@ -233,15 +243,7 @@ void SkinnedWindow::RepaintControls(std::optional<int> controlId, int flag) {
         }
         return;
     }
-    const ui::Hwnd window = Window();
-    const ui::Rect client{0, 0, size.width, size.height};
-    for (int position = 1; position <= Controls().Size(); ++position) {
-        const ControlRecord& record = Controls().At(position);
-        if (record.hostWindow == window && record.visible != 0 &&
-            ui::IntersectRect(TruncatedRect(record.rect), client)) {
-            SendControlMessage(position, ui::kWmPaint, 0, flag, 0);
-        }
-    }
+    RedrawControlsOver(hostIndex, WindowArea(size), 1, Controls().Size(), flag, 0);
 }
 
 void SkinnedWindow::ApplyWindowRegion() {
@@ -263,17 +265,11 @@ void SkinnedWindow::OnSize(ui::Hwnd window, int width, int height) {
         Redraw();
         return;
     }
-    gfx::BitBlt(*Host().compositionDc, 0, 0, width, height, *Host().backgroundDc, 0, 0);
+    CopyRect(*Host().compositionDc, *Host().backgroundDc, WindowArea(size));
     CallRoutine(resizeRoutine, window, width, height);
     ComposeControlsAndFrame();
     windowFadeRunning = 0;
-    HostWindowRecord& host = Host();
-    if (host.Layered()) {
-        gfx::BitBlt(*host.presentationDc, 0, 0, width, height, *host.compositionDc, 0, 0);
-        PresentLayeredWindow(hostIndex);
-    } else {
-        gfx::BitBlt(*host.windowDc, 0, 0, width, height, *host.presentationDc, 0, 0);
-    }
+    PresentRect(hostIndex, WindowArea(size));
 }
 
 void SkinnedWindow::OnPaint(ui::Hwnd window) {
@@ -295,21 +291,11 @@ void SkinnedWindow::OnFadeTick(ui::Hwnd window) {
         windowFadeRunning = 0;
         ui::Ui().KillTimer(window, kWindowFadeTimer);
         fadeLevel = 0;
-        FadeBlend(target);
+        FadeStep(hostIndex, WindowArea(size), target);
         return;
     }
     fadeLevel += step;
-    FadeBlend(std::min(fadeLevel, target));
-}
-
-void SkinnedWindow::FadeBlend(int alpha) {
-    HostWindowRecord& host = Host();
-    const auto a = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
-    if (host.Layered()) {
-        gfx::AlphaBlend(*host.presentationDc, 0, 0, size.width, size.height, *host.compositionDc, 0, 0, a);
-    } else {
-        gfx::AlphaBlend(*host.windowDc, 0, 0, size.width, size.height, *host.presentationDc, 0, 0, a);
-    }
+    FadeStep(hostIndex, WindowArea(size), std::min(fadeLevel, target));
 }
 
 }  // namespace toolkit

@@ -2,8 +2,8 @@
 
 #include "platform/ui/WindowSystem.h"
 #include "toolkit/core/ControlPaint.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitMessages.h"
-#include "toolkit/window/HostWindowTable.h"
 
 namespace toolkit {
 

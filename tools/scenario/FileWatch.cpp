@@ -15,7 +15,8 @@ std::string ReadBytes(const fs::path& path) {
 
 }  // namespace
 
-FileWatch::FileWatch(std::vector<fs::path> folders) : folders_(std::move(folders)) {
+void FileWatch::WatchFolder(const fs::path& folder) {
+    folders_.push_back(folder);
     Changes();
 }
 
@@ -37,11 +38,11 @@ std::vector<WrittenFile> FileWatch::Changes() {
         if (!fs::is_regular_file(path, error)) {
             continue;
         }
-        std::string bytes = ReadBytes(path);
-        auto [place, added] = seen_.try_emplace(path, bytes);
-        if (added || place->second != bytes) {
-            place->second = bytes;
-            changes.push_back({path, std::move(bytes)});
+        const fs::file_time_type written = fs::last_write_time(path, error);
+        auto [place, added] = seen_.try_emplace(path, written);
+        if (added || place->second != written) {
+            place->second = written;
+            changes.push_back({path, ReadBytes(path)});
         }
     }
     return changes;

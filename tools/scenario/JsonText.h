@@ -1,4 +1,4 @@
-// Writing JSON values: strings (always valid UTF-8 on output) and arrays of them.
+// Writing JSON values: strings (always valid UTF-8 on output), arrays of them, and bytes as hex.
 #pragma once
 
 #include <string>
@@ -12,5 +12,7 @@ std::string JsonString(std::string_view text);
 // ["a","b",...]
 std::string JsonStrings(const std::vector<std::string>& texts);
 std::string JsonBool(bool value);
+// The bytes as lower-case hexadecimal digits, two per byte.
+std::string HexBytes(std::string_view bytes);
 
 }  // namespace scenario

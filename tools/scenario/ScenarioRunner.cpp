@@ -19,16 +19,6 @@ const std::map<std::string, int, std::less<>>& KeyCodes() {
     return codes;
 }
 
-std::string HexBytes(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : bytes) {
-        hex += kDigits[static_cast<unsigned char>(c) >> 4];
-        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
-    }
-    return hex;
-}
-
 std::string MenuItemText(const ui::Menu& menu, int id) {
     for (const ui::MenuItem& item : menu.items) {
         if (id != 0 && item.id == id) {
@@ -126,7 +116,8 @@ std::optional<std::string> ScenarioRunner::Start() {
     application_.emplace(programFolder_);
     application_->Start();
     const std::filesystem::path& base = application_->Main().seedBase;
-    files_.emplace(std::vector<std::filesystem::path>{base / "qsed", base / "bdhd"});
+    files_.WatchFolder(base / "qsed");
+    files_.WatchFolder(base / "bdhd");
     return std::nullopt;
 }
 
@@ -195,9 +186,7 @@ void ScenarioRunner::AnswerDialog(const std::string& answer) {
         return;
     }
     system_.AnswerNextSaveDialog(answer);
-    if (files_) {
-        files_->Watch(answer);
-    }
+    files_.Watch(answer);
 }
 
 platform::headless::HeadlessEditBox& ScenarioRunner::KeywordBox() {
@@ -224,11 +213,9 @@ void ScenarioRunner::Report() {
               ",\"proposed\":" + JsonString(call.options.fileName) +
               ",\"answer\":" + (call.answer ? JsonString(*call.answer) : "null") + "}");
     }
-    if (files_) {
-        for (const WrittenFile& file : files_->Changes()) {
-            Print("{\"event\":\"file\",\"path\":" + JsonString(file.path.string()) + ",\"hex\":\"" +
-                  HexBytes(file.bytes) + "\"}");
-        }
+    for (const WrittenFile& file : files_.Changes()) {
+        Print("{\"event\":\"file\",\"path\":" + JsonString(file.path.string()) + ",\"hex\":\"" +
+              HexBytes(file.bytes) + "\"}");
     }
     for (; messageBoxesReported_ < system_.MessageBoxCalls().size(); ++messageBoxesReported_) {
         const platform::headless::MessageBoxCall& call = system_.MessageBoxCalls()[messageBoxesReported_];

@@ -44,7 +44,7 @@ class ScenarioRunner {
     std::filesystem::path programFolder_;
     platform::headless::HeadlessWindowSystem system_;
     std::optional<app::Application> application_;
-    std::optional<FileWatch> files_;
+    FileWatch files_;
     std::size_t menusReported_ = 0;
     std::size_t dialogsReported_ = 0;
     std::size_t messageBoxesReported_ = 0;

@@ -6,17 +6,20 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/scenario/FakeSearchService.h"
+#include "tools/scenario/JsonText.h"
 #include "tools/scenario/ScenarioRunner.h"
 
 namespace scenario_testing {
 
 using Json = nlohmann::json;
+using scenario::HexBytes;
 
 // Client points of the main window at its first size.
 inline constexpr int kFilmX = 100;
@@ -75,16 +78,5 @@ class ScenarioFixture : public ::testing::Test {
   private:
     std::filesystem::path folder_;
 };
-
-// The hex form of bytes, as the runner prints written files.
-inline std::string Hex(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : bytes) {
-        hex += kDigits[static_cast<unsigned char>(c) >> 4];
-        hex += kDigits[static_cast<unsigned char>(c) & 0xF];
-    }
-    return hex;
-}
 
 }  // namespace scenario_testing

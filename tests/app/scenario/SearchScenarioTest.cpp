@@ -1,5 +1,6 @@
 // The program's start-up, film search, episode listing, layout and failure reporting, driven
 // through the scenario runner against a service on loopback.
+#include "platform/gfx/Image.h"
 #include "tests/app/scenario/ScenarioFixture.h"
 
 namespace scenario_testing {
@@ -146,6 +147,50 @@ TEST_F(SearchScenarioTest, ClickLeavingNoFilmSelectedChangesNothing) {
     EXPECT_EQ(states[1]["episodes"], states[0]["episodes"]);
     EXPECT_EQ(states[1]["status"], states[0]["status"]);
     EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing
+}
+
+TEST_F(SearchScenarioTest, PlainClickOnTheScrollBarKeepsTheFilmAndAsksNothing) {
+    std::string films;
+    for (int code = 1; code <= 40; ++code) {
+        films += std::to_string(code) + "$$F" + std::to_string(code) + "$RU$\r\n";
+    }
+    service.SetResult(Operation::kSearchVod, "多", films);
+    const std::vector<Json> lines =
+        Run(Search("多") + "click 100 " + std::to_string(RowY(1)) + "\ndump\nclick 248 300\ndump\n");
+    const std::vector<Json> states = Events(lines, "state");
+    EXPECT_EQ(states[1]["films"]["selected"], 1);
+    EXPECT_EQ(states[1]["status"], states[0]["status"]);
+    EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing
+}
+
+TEST_F(SearchScenarioTest, WindowAfterAListingShowsItsPartsWhereTheyBelong) {
+    const std::string shot = (Folder() / "window.png").string();
+    Run(Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\nmove 400 400\nscreenshot " + shot +
+        "\n");
+    const std::unique_ptr<platform::gfx::Image> image = platform::gfx::Image::LoadFile(shot);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), 685);
+    EXPECT_EQ(image->Height(), 525);
+    struct Fact {
+        const char* what;
+        int x;
+        int y;
+        std::uint32_t argb;
+    };
+    const Fact facts[] = {
+        {"rounded corner left out", 0, 0, 0x00000000},
+        {"skin colour under the top band", 600, 90, 0xFF479EDF},
+        {"keyword panel", 100, 50, 0xFFEBF4FC},
+        {"close button glyph", 662, 11, 0xFFFFFFFF},
+        {"frame outline, left", 0, 200, 0xFF235376},
+        {"frame outline, right", 684, 300, 0xFF235376},
+        {"selected film row", 150, RowY(1) - 3, 0xFFA4D3FA},
+        {"empty part of the film list", 150, 300, 0xFFD6EAF8},
+        {"empty part of the episode list", 400, 300, 0xFFD6EAF8},
+    };
+    for (const Fact& fact : facts) {
+        EXPECT_EQ(image->GetPixel(fact.x, fact.y), fact.argb) << fact.what;
+    }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST(TextBetweenMarkers, Cuts) {
         {"a[]b", "[", {.endMarker = "]"}, "", 3},
         {"a[x]b", "[", {.endMarker = "]", .after = 10}, "x]b", 4},
         {"a[xyz", "[", {.startPosition = 9}, "", -7},
+        {"abc", "", {}, "abc", -7},  // an empty start marker: the whole text
+        {"a[xyz", "[", {.before = 1}, "[xyz", -7},
     };
     for (const Case& c : cases) {
         int end = -7;

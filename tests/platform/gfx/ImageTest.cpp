@@ -183,6 +183,18 @@ TEST(ImageDecodeTest, OversizedStillPictureIsRefused) {
     EXPECT_FALSE(Image::Decode(bmp));
 }
 
+// An OS/2 bitmap writes its sides in 16 bits; read as the 32-bit fields of the later headers they
+// make a huge picture.
+TEST(ImageDecodeTest, Os2BitmapIsRead) {
+    const std::vector<uint8_t> bmp = {'B', 'M', 34,   0,    0, 0, 0, 0, 0, 0, 26, 0, 0, 0,  // file header
+                                      12,  0,   0,    0,    2, 0, 1, 0, 1, 0, 24, 0,        // 2 x 1, 24 bits
+                                      0,   0,   0xFF, 0xFF, 0, 0, 0, 0};  // red, blue, padding
+    const auto image = Image::Decode(bmp);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetPixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(image->GetPixel(1, 0), 0xFF0000FFu);
+}
+
 TEST(ImageDecodeTest, OversizedGifCanvasIsRefused) {
     const testgif::Builder builder(60000, 60000, kPalette);
     EXPECT_FALSE(Image::Decode(builder.Build({{0, 0, 1, 1, {0}, 0, 0, -1}})));

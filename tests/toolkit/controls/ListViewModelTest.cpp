@@ -59,7 +59,11 @@ TEST_F(ListViewModelTest, RowsOutsideTheListReadEmptyAndAreNeverWritten) {
     EXPECT_TRUE(model.IsValidRow(1));
     EXPECT_TRUE(model.IsValidRow(5));
     EXPECT_EQ(model.RowCount(), 5);
-    EXPECT_EQ(model.Row(6), nullptr);
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(model.RowData(row), 0);
+        EXPECT_EQ(model.TextColour(row), kDefaultRowTextColour);
+        EXPECT_EQ(model.CellImage(row, 1), 0);
+    }
 }
 
 TEST_F(ListViewModelTest, ColumnsOutsideTheColumnsReadEmptyAndAreNeverWritten) {
@@ -88,9 +92,9 @@ TEST_F(ListViewModelTest, CellsOfHiddenColumnsAreWrittenAndRead) {
 
 TEST_F(ListViewModelTest, ANewRowIsBlackAtAlpha240AndOneColourRecolorsTheWholeRow) {
     Fill(1);
-    EXPECT_EQ(model.Row(1)->textColour, 0xF0000000u);
+    EXPECT_EQ(model.TextColour(1), 0xF0000000u);
     EXPECT_TRUE(model.SetCell(1, 2, {std::nullopt, std::nullopt, 0xFFFF0000}));
-    EXPECT_EQ(model.Row(1)->textColour, 0xFFFF0000u);
+    EXPECT_EQ(model.TextColour(1), 0xFFFF0000u);
     EXPECT_EQ(model.CellText(1, 1), "r1");  // the text was not given, so it stays
 }
 
@@ -111,6 +115,24 @@ TEST_F(ListViewModelTest, DeletingClosesTheGap) {
     EXPECT_TRUE(model.DeleteRow(2));
     EXPECT_EQ(FirstCells(), (std::vector<std::string>{"r1", "r3", "r4"}));
     EXPECT_EQ(model.RowData(2), 33);
+}
+
+// Replaced and deleted texts leave unused bytes in the text store until it is rewritten; every text
+// still in a cell reads back the same afterwards.
+TEST_F(ListViewModelTest, TextsReadBackAfterManyReplacementsAndDeletions) {
+    Fill(4);
+    std::string last;
+    for (int i = 0; i < 3000; ++i) {
+        last = std::string(1000, static_cast<char>('a' + i % 26));
+        ASSERT_TRUE(model.SetCell(2, 2, {last}));
+    }
+    model.DeleteRow(3);
+    EXPECT_EQ(FirstCells(), (std::vector<std::string>{"r1", "r2", "r4"}));
+    EXPECT_EQ(model.CellText(2, 2), last);
+    model.ClearRows();
+    EXPECT_EQ(model.RowCount(), 0);
+    EXPECT_EQ(model.AddRow(std::nullopt, {"again"}), 1);
+    EXPECT_EQ(model.CellText(1, 1), "again");
 }
 
 // Rows made before the columns, or under a different number of columns, keep every cell in reach.

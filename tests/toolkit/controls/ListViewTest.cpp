@@ -18,6 +18,32 @@ constexpr std::uint32_t kHoverTop = 0x140088FF;
 constexpr std::uint32_t kPressedFill = 0x320088FF;
 constexpr std::uint32_t kSelectedFill = 0x3C0088FF;
 
+// Draws image n as a square of the n-th colour and counts how often it is released.
+class SquareImages final : public ListImageProvider {
+  public:
+    static constexpr std::uint32_t kColours[] = {0, 0xFFFF0000, 0xFF00C000};
+
+    explicit SquareImages(int size) : size_(size) {}
+
+    int ImageWidth() override { return size_; }
+    int ImageHeight() override { return size_; }
+    void Draw(int index, gfx::Surface& target, int x, int y) override {
+        for (int dy = 0; dy < size_; ++dy) {
+            for (int dx = 0; dx < size_; ++dx) {
+                if (x + dx >= 0 && x + dx < target.Width() && y + dy >= 0 && y + dy < target.Height()) {
+                    target.Pixels()[(y + dy) * target.Width() + x + dx] = kColours[index];
+                }
+            }
+        }
+    }
+    void Release() override { ++releases; }
+
+    int releases = 0;
+
+  private:
+    int size_;
+};
+
 struct ClickSeen {
     char button;
     int row;
@@ -439,6 +465,21 @@ TEST_F(ListViewTest, ReleasingAThumbDragKeepsTheSelectionAndReportsIt) {
     EXPECT_EQ(clicks.back(), (ClickSeen{'L', 2, 2}));
 }
 
+// A press and release on the scroll bar without dragging the thumb, on the thumb or on the track
+// below it, is no click outside the rows.
+TEST_F(ListViewTest, APlainClickOnTheScrollBarKeepsTheSelectionAndRaisesNoEvent) {
+    Make(30);
+    ClickRow(2);
+    const ui::Point belowThumb{list.Scroll().track.left + 8, list.Scroll().track.bottom - 5};
+    for (ui::Point p : {OnThumb(), belowThumb}) {
+        ClickAt(p);
+        EXPECT_EQ(list.Selection(), 2);
+        EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}}));
+        EXPECT_TRUE(ShowsFill(2, kSelectedFill));
+        EXPECT_EQ(Offset(), 0);
+    }
+}
+
 TEST_F(ListViewTest, AChangedCellOnScreenIsRedrawnAtOnce) {
     Make(3);
     ASSERT_FALSE(SameRows(2, 3));
@@ -516,7 +557,9 @@ TEST_F(ListViewTest, DegenerateListsPaintAndTakeTheMouse) {
             SendControlMessage(position, m, 0, 0, 0);
             SendControlMessage(position, m, static_cast<ui::WParam>(low.GetId()), 0, 0);
         }
-        EXPECT_GE(low.ContentRect().height, 0);
+        // Too low for the shortest thumb: no scroll bar, and the rows stay inside the list.
+        EXPECT_EQ(low.Scroll().shown, 0);
+        EXPECT_EQ(Screen(kLeft + 100, kTop + height), kPage);
     }
     ListView bare;
     bare.Create(hwnd, kLeft, kTop, 0, 50);
@@ -590,6 +633,9 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     for (int i = 1; i <= 5; ++i) {
         list.AddRow({std::string("t").append(std::to_string(i))});
     }
+    list.SetLeftClickHandler([this](std::int32_t row, std::int32_t, std::int32_t, std::int32_t) {
+        clicks.push_back({'L', row, list.Selection()});
+    });
     list.Refresh();
     EXPECT_EQ(list.ContentRect().top, kTop);
     ASSERT_EQ(list.VisibleRows().size(), 5u);
@@ -600,8 +646,45 @@ TEST_F(ListViewTest, TilesFlowAndWrapWithoutAHeader) {
     EXPECT_EQ(list.Scroll().contentHeight, 120);
     EXPECT_EQ(list.Scroll().shown, 1);
     ClickAt({kLeft + 100, kTop + 30});
-    EXPECT_EQ(clicks, (std::vector<ClickSeen>{}));  // no routine was set
-    EXPECT_EQ(list.Selection(), 2);
+    EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}}));
+}
+
+// The header and the rows are raised to hold their providers' images, which are drawn before the
+// texts; a cell without an image draws none, and each provider is released when the list goes.
+TEST_F(ListViewTest, ImageProvidersDrawHeaderAndCellImagesAndAreReleasedOnce) {
+    SquareImages headerImages(20);
+    SquareImages cellImages(16);
+    ListColumnsOptions columns = Columns();
+    columns.headerImages = {1, 0};
+    columns.headerImageProvider = &headerImages;
+    columns.rowImageProvider = &cellImages;
+    list.Create(hwnd, kLeft, kTop, 220, 110);
+    list.SetColumns(columns);
+    list.AddRow({"pictured", 2});
+    list.AddRow({"plain"});
+    list.Refresh();
+    const int fontLine = static_cast<int>(g_defaultFont->Height() + 6);
+    const int header = std::max(20 + 10, fontLine);
+    EXPECT_EQ(list.ContentRect().top, kTop + header);
+    EXPECT_EQ(list.ItemSize().height, std::max(16 + 8, fontLine));
+
+    const int headerImageTop = kTop + (header - 20) / 2;
+    EXPECT_EQ(Screen(kLeft + 2, headerImageTop), SquareImages::kColours[1]);
+    EXPECT_EQ(Screen(kLeft + 21, headerImageTop + 19), SquareImages::kColours[1]);
+    EXPECT_NE(Screen(kLeft + 120 + 2, headerImageTop), SquareImages::kColours[1]);  // header image 0
+
+    for (int position : {1, 2}) {
+        const RectF item = Item(position);
+        const int left = static_cast<int>(item.left) + 2;
+        const int top = static_cast<int>(item.top + (item.height - 16) / 2 - 1);
+        const std::uint32_t expected = position == 1 ? SquareImages::kColours[2] : kPage;
+        EXPECT_EQ(Screen(left, top), expected) << position;
+        EXPECT_EQ(Screen(left + 15, top + 15), expected) << position;
+        EXPECT_GE(RowInk(position).left, position == 1 ? left : left + 16 + 2) << position;  // text after it
+    }
+    list.Remove();
+    EXPECT_EQ(headerImages.releases, 1);
+    EXPECT_EQ(cellImages.releases, 1);
 }
 
 // The selected number stays when rows move, so the selection passes to the row that moved up.

@@ -190,5 +190,19 @@ TEST_F(ControlDeathTest, AccessOutsideATableEndsTheProgram) {
     EXPECT_DEATH(a.Repaint(), "control table");
 }
 
+// A control whose record left the table without it (as a host's teardown once did) finds its old id
+// on another control's record: it must not take that record for its own.
+TEST_F(ControlDeathTest, AControlNeverTakesAnotherControlsRecordForItsOwn) {
+    BlockControl stale(kRed);
+    stale.Create(hwnd, {0, 0, 10, 10});
+    Controls().Take(FindControlPosition(stale.GetId()));
+    BlockControl next(kGreen);
+    next.Create(hwnd, {20, 20, 10, 10});
+    ASSERT_EQ(next.GetId(), stale.GetId());
+    stale.Remove();  // not registered: nothing happens
+    EXPECT_EQ(FindControlPosition(next.GetId()), 1);
+    EXPECT_DEATH(stale.Visible(0), "own record");
+}
+
 }  // namespace
 }  // namespace toolkit::testing

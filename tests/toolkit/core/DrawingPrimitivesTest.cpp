@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "toolkit/core/RectHelpers.h"
 
 namespace toolkit {
@@ -27,6 +30,24 @@ TEST(ArgbFromRgbTest, SwapsRedAndBlueAndIgnoresTopByte) {
         EXPECT_EQ(ArgbFromRgb(c.rgb, c.alpha), c.argb) << std::hex << c.rgb;
     }
     EXPECT_EQ(ArgbFromRgb(0x00FF00), 0xFF00FF00u);
+}
+
+// Values no int can hold never reach a bare conversion: NaN and the infinities give 0, finite values
+// past the range the nearest int.
+TEST(RectHelpersTest, TruncIsGuardedAgainstValuesNoIntHolds) {
+    struct Case {
+        double value;
+        int expected;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const Case cases[] = {{2.9, 2},       {-2.9, -2},   {std::nan(""), 0}, {HUGE_VAL, 0},
+                          {-HUGE_VAL, 0}, {1e20, kMax}, {-1e20, kMin},     {2147483647.5, kMax}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Trunc(c.value), c.expected) << c.value;
+    }
+    const float nan = std::nanf("");
+    EXPECT_EQ(TruncatedRect({nan, 1e30f, 5, 5}), (platform::ui::Rect{0, kMax, 0, kMax}));
 }
 
 TEST(RectHelpersTest, TruncateTowardZeroAndOffsetAllFour) {

@@ -12,7 +12,7 @@
 #include "platform/gfx/Surface.h"
 #include "platform/headless/HeadlessWindowSystem.h"
 #include "toolkit/core/Control.h"
-#include "toolkit/window/HostWindowTable.h"
+#include "toolkit/core/HostWindowTable.h"
 
 namespace toolkit::testing {
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/support/InstalledWindowSystem.h"
 #include "toolkit/core/DrawingPrimitives.h"
+#include "toolkit/core/GlowHaloCache.h"
 #include "toolkit/core/TextConversion.h"
 #include "toolkit/core/ToolkitFont.h"
 
@@ -224,6 +228,27 @@ TEST_F(TextDrawingTest, GlowSpreadsAHaloAroundTheText) {
     EXPECT_EQ(halo & 0xFF, halo >> 24);  // premultiplied white
 }
 
+// The second drawing of a halo comes from the cache, at another place, with the same pixels; a
+// halo of another colour is another entry.
+TEST_F(TextDrawingTest, GlowHalosAreRenderedOnceAndDrawAlike) {
+    Surface first(140, 60), second(140, 60);
+    platform::gfx::Graphics g1(first), g2(second);
+    const std::size_t before = GlowHalos().Size();
+    DrawTextInRect({0, 0, 120, 40}, g1, "光晕", font_.get(), ArgbFromRgb(0x000000), 4, 0, 0, 0x1000,
+                   kEffectGlow);
+    DrawTextInRect({20, 20, 120, 40}, g2, "光晕", font_.get(), ArgbFromRgb(0x000000), 4, 0, 0, 0x1000,
+                   kEffectGlow);
+    EXPECT_EQ(GlowHalos().Size(), before + 1);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            ASSERT_EQ(first.Pixel(x, y), second.Pixel(x + 20, y + 20)) << x << "," << y;
+        }
+    }
+    DrawTextInRect({0, 0, 120, 40}, g1, "光晕", font_.get(), ArgbFromRgb(0xFFFFFF), 4, 0, 0, 0x1000,
+                   kEffectGlow);
+    EXPECT_EQ(GlowHalos().Size(), before + 2);
+}
+
 TEST_F(TextDrawingTest, GlowInATinyRectangleDrawsOnlyTheText) {
     Surface s(20, 20);
     platform::gfx::Graphics g(s);
@@ -232,6 +257,63 @@ TEST_F(TextDrawingTest, GlowInATinyRectangleDrawsOnlyTheText) {
     format.InitGenericTypographic();
     DrawGlowHalo({0, 0, 2, 20}, g, text, format, *font_, 0xFFFFFF);
     EXPECT_TRUE(InkOf(s).Empty());
+}
+
+// A text drawn from the cache looks exactly as one laid out afresh, at any place, with every effect
+// and alignment, wrapped or trimmed.
+TEST_F(TextDrawingTest, CachedLayoutsDrawTheSamePixelsAsFreshOnes) {
+    struct Case {
+        const char* text;
+        RectF rect;
+        int align;
+        int trimming;
+        int flags;
+        int effect;
+    };
+    const Case cases[] = {
+        {"影视 Beta2", {3, 4, 90, 20}, 4, 3, 0, kEffectNone},
+        {"a rather long title that must be cut", {2.5f, 1, 70, 30}, 3, 3, 0, kEffectShadowDownRight},
+        {"right", {0, 0, 100, 18}, 2, 0, 0x1000, kEffectShadowUpLeft},
+        {"&Hotkey glow", {5, 5, 90, 24}, 1, 0, 0x1000, kEffectGlow}};
+    TextLayoutCache cache;
+    for (const Case& c : cases) {
+        for (float dy : {0.0f, 30.0f}) {  // the second draw takes the cached layout to another place
+            Surface fresh(110, 70);
+            Surface cached(110, 70);
+            Graphics freshGraphics(fresh);
+            Graphics cachedGraphics(cached);
+            const RectF at{c.rect.left, c.rect.top + dy, c.rect.width, c.rect.height};
+            DrawTextInRect(at, freshGraphics, c.text, font_.get(), 0xFF203040, c.align, c.trimming, 1,
+                           c.flags, c.effect);
+            DrawTextInRect(at, cachedGraphics, c.text, font_.get(), 0xFF203040, c.align, c.trimming, 1,
+                           c.flags, c.effect, &cache);
+            ASSERT_FALSE(InkOf(fresh).Empty()) << c.text;
+            EXPECT_TRUE(std::equal(fresh.Pixels(), fresh.Pixels() + 110 * 70, cached.Pixels())) << c.text;
+        }
+    }
+    EXPECT_EQ(cache.Size(), std::size(cases));
+}
+
+// An entry serves one text, size and format with one font; another font empties the cache, and it
+// never grows past its bound.
+TEST_F(TextDrawingTest, TheLayoutCacheKeepsOneEntryPerTextSizeAndFormatForOneFont) {
+    TextLayoutCache cache;
+    const platform::gfx::StringFormat format = platform::gfx::StringFormat::GenericTypographic();
+    const platform::gfx::LaidOutText& first = cache.Get("cell", *font_, 100, 20, format);
+    EXPECT_EQ(&cache.Get("cell", *font_, 100, 20, format), &first);
+    cache.Get("cell 2", *font_, 100, 20, format);  // the text changed
+    cache.Get("cell", *font_, 120, 20, format);    // the column width changed
+    platform::gfx::StringFormat centred = format;
+    centred.align = platform::gfx::StringAlignment::Center;
+    cache.Get("cell", *font_, 100, 20, centred);
+    EXPECT_EQ(cache.Size(), 4u);
+    const FontHandle larger = CreateToolkitFont(DefaultFontFace(), 20.0f, kFontRegular);
+    cache.Get("cell", *larger, 100, 20, format);
+    EXPECT_EQ(cache.Size(), 1u);
+    for (std::size_t i = 0; i < TextLayoutCache::kMaxEntries + 5; ++i) {
+        cache.Get(std::to_string(i), *larger, 100, 20, format);
+    }
+    EXPECT_LE(cache.Size(), TextLayoutCache::kMaxEntries);
 }
 
 TEST(StringFormatObjectTest, SettersFailBeforeInitAndOutOfRange) {

@@ -12,8 +12,8 @@
 #include "platform/headless/HeadlessWindowSystem.h"
 #include "resources/EmbeddedPictures.h"
 #include "toolkit/core/Control.h"
+#include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
-#include "toolkit/window/HostWindowTable.h"
 #include "toolkit/window/SkinnedWindow.h"
 
 namespace toolkit::testing {

@@ -73,6 +73,32 @@ TEST_F(SkinnedWindowPaintTest, AnEmptyTitleDrawsNothingAndNoOptionsDrawNoCaption
     EXPECT_FALSE(AnyPixelDiffers(system.ScreenImage(hwnd), {4, 4, kWidth - 8, 24}, kProgramArgb));
 }
 
+// Without a colour or a picture nothing else clears the background, so each redraw starts from a
+// cleared buffer: the caption's glow halo would otherwise darken with every redraw.
+TEST_F(SkinnedWindowPaintTest, RedrawsWithoutColourOrPictureDrawTheSameCaptionEachTime) {
+    AttachAsProgram({});
+    const gfx::Surface first = *Host().backgroundDc;
+    skinned->Redraw();
+    skinned->Redraw();
+    int changed = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            changed += Host().backgroundDc->Pixel(x, y) != first.Pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(AnyPixelDiffers(first, {26, 6, 300, 23}, 0));  // the title is there
+}
+
+// A newer system draws its title through its theme service, which is not here: no title.
+TEST_F(SkinnedWindowPaintTest, ASystemAboveVersionFiveDrawsNoTitleWithoutAThemeService) {
+    g_osMajorVersion = 6;
+    AttachAsProgram();
+    const gfx::Surface screen = system.ScreenImage(hwnd);
+    EXPECT_FALSE(AnyPixelDiffers(screen, {26, 4, kWidth - 98, 24}, kProgramArgb));
+    EXPECT_TRUE(AnyPixelDiffers(screen, {6, 6, 22, 22}, kProgramArgb));  // the icon stays
+}
+
 TEST_F(SkinnedWindowPaintTest, ALongTitleIsCutWithinItsBand) {
     std::string title;
     for (int i = 0; i < 100; ++i) {

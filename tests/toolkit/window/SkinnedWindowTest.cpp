@@ -135,6 +135,73 @@ TEST_F(SkinnedWindowTest, DestroyingTheObjectTearsTheWindowDownFirst) {
     EXPECT_EQ(probe.Messages().back(), ui::kWmDestroy);
 }
 
+// A window's state is torn down by its WM_DESTROY or by the skinned window's destructor.
+enum class Teardown { kWindowDestroyed, kObjectDestroyed };
+
+class SkinnedWindowTeardownTest : public SkinnedWindowTest, public ::testing::WithParamInterface<Teardown> {
+  protected:
+    void TearDownWindow() {
+        if (GetParam() == Teardown::kWindowDestroyed) {
+            system.DestroyWindow(hwnd);
+        } else {
+            skinned.reset();
+        }
+    }
+
+    // A second skinned window, as the next window attached.
+    ui::Hwnd AttachSecond(SkinnedWindow& second) {
+        const ui::Hwnd window = system.CreateWindow({ui::RectFromXYWH(300, 300, 200, 100), "second", true});
+        system.ShowWindow(window, ui::ShowCommand::kShow);
+        second.Attach(window, {.options = 0});
+        return window;
+    }
+};
+
+// Once the id is free again the next control takes it; the control torn down must not find that
+// control's record under its old id.
+TEST_P(SkinnedWindowTeardownTest, ControlsTornDownAreLeftAsRemoveLeavesThem) {
+    AttachAsProgram({.options = 0});
+    ProbeControl old;
+    old.Create(hwnd, {100, 100, 50, 50});
+    old.SetTooltipText("tip");
+    TearDownWindow();
+    EXPECT_EQ(old.GetId(), 0);
+    EXPECT_EQ(old.GetHostIndex(), 0);
+    EXPECT_EQ(old.TooltipText(), "");
+    EXPECT_EQ(old.GetWidth(), 0);
+
+    SkinnedWindow second;
+    const ui::Hwnd window = AttachSecond(second);
+    ProbeControl next;
+    next.Create(window, {10, 10, 20, 20});
+    ASSERT_EQ(next.GetId(), 1);
+    old.Remove();
+    EXPECT_NE(FindControlPosition(next.GetId()), 0);
+    const std::vector<ui::Message> heard = next.Messages();
+    EXPECT_EQ(std::find(heard.begin(), heard.end(), ui::kWmDestroy), heard.end());
+}
+
+TEST_P(SkinnedWindowTeardownTest, TheNextWindowAttachedTracksTheMouseLeavingIt) {
+    AttachAsProgram();
+    system.MouseMove(At(300, 300));
+    ASSERT_EQ(SkinnedWindow::HoverTracking(), 1);
+    TearDownWindow();
+    EXPECT_EQ(SkinnedWindow::HoverTracking(), 0);
+
+    SkinnedWindow second;
+    const ui::Hwnd window = AttachSecond(second);
+    ProbeControl probe;
+    probe.Create(window, {10, 10, 20, 20});
+    system.MouseMove(system.ScreenPoint(window, {15, 15}));
+    ASSERT_EQ(probe.Messages().back(), ui::kWmMouseMove);
+    system.MouseMove({5, 5});  // outside every window
+    system.ProcessPendingMessages();
+    EXPECT_EQ(probe.Messages().back(), ui::kWmPaint);  // the leave took the hover away
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, SkinnedWindowTeardownTest,
+                         ::testing::Values(Teardown::kWindowDestroyed, Teardown::kObjectDestroyed));
+
 TEST_F(SkinnedWindowTest, AccessorsStoreWhatTheyAreGiven) {
     AttachAsProgram();
     EXPECT_EQ(skinned->AnimateControls(), 1);

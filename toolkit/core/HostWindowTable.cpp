@@ -1,4 +1,4 @@
-#include "toolkit/window/HostWindowTable.h"
+#include "toolkit/core/HostWindowTable.h"
 
 #include "toolkit/core/TablePosition.h"
 

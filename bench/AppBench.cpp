@@ -1,0 +1,143 @@
+// The program's own costs on the headless window system: a full redraw of the main window with 20
+// films and 20 episodes listed, the repaint of one list row as the mouse moves over it, start-up
+// to the first presented frame, and a keyword to its rows on screen against searchd on loopback
+// (the shipped catalogue, the server in process).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/Application.h"
+#include "app/MainLayout.h"
+#include "platform/headless/HeadlessWindowSystem.h"
+#include "searchd/CatalogueBuilder.h"
+#include "searchd/CatalogueFile.h"
+#include "searchd/CataloguePool.h"
+#include "searchd/SearchServer.h"
+
+namespace {
+
+namespace ui = platform::ui;
+
+// The program started on its own headless window system.
+struct RunningProgram {
+    RunningProgram() {
+        ui::SetWindowSystem(&system);
+        application = std::make_unique<app::Application>(std::filesystem::temp_directory_path());
+        application->Start();
+        system.ProcessPendingMessages();
+    }
+    ~RunningProgram() {
+        application.reset();
+        ui::SetWindowSystem(nullptr);
+    }
+
+    app::MainWindow& Main() { return application->Main(); }
+    ui::Point At(int x, int y) { return system.ScreenPoint(Main().window, {x, y}); }
+
+    platform::headless::HeadlessWindowSystem system;
+    std::unique_ptr<app::Application> application;
+};
+
+void Fill(toolkit::ListView& list, int rows, const std::string& text) {
+    for (int row = 1; row <= rows; ++row) {
+        list.AddRow({.text = text + std::to_string(row)});
+        list.SetCell(row, 2, {.text = "700MB"});
+        list.SetCell(row, 3,
+                     {.text = "qvod://734003200|0123456789ABCDEF0123456789ABCDEF01234567|第" +
+                              std::to_string(row) + "集.rmvb|"});
+    }
+}
+
+// The main window as it stands after a listing: films and episodes side by side, 20 rows each.
+void ListTwentyAndTwenty(RunningProgram& program) {
+    app::MainWindow& main = program.Main();
+    main.browserPane->Show(false);
+    main.episodeList.Visible(1);
+    app::LayOutMainWindow(main, main.Size().width, main.Size().height);
+    Fill(main.filmList, 20, "寒江兄弟 第");
+    Fill(main.episodeList, 20, "第");
+    main.filmList.Refresh();
+    main.episodeList.Refresh();
+}
+
+void BM_MainWindowRedraw(benchmark::State& state) {
+    RunningProgram program;
+    ListTwentyAndTwenty(program);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(program.Main().skinnedWindow.Redraw());
+    }
+}
+BENCHMARK(BM_MainWindowRedraw)->Unit(benchmark::kMillisecond);
+
+// Each step moves the mouse from one film row to the next: the row left and the row entered are
+// repainted.
+void BM_ListRowHover(benchmark::State& state) {
+    RunningProgram program;
+    ListTwentyAndTwenty(program);
+    const ui::Point rows[] = {program.At(100, 152), program.At(100, 173)};
+    int next = 0;
+    for (auto _ : state) {
+        program.system.MouseMove(rows[next]);
+        next ^= 1;
+    }
+}
+BENCHMARK(BM_ListRowHover)->Unit(benchmark::kMicrosecond);
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningProgram program;
+        benchmark::DoNotOptimize(program.system.ScreenImage(program.Main().window).Pixel(100, 50));
+    }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// searchd with the shipped catalogue on a loopback port, in a temporary folder.
+class LoopbackSearchd {
+  public:
+    LoopbackSearchd() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "app-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        searchd::CatalogueBuilder::Build(
+            searchd::ReadCatalogueFile(SEARCHER_SOURCE_DIR "/searchd/catalogue.txt"),
+            folder_ / "catalogue.db");
+        pool_ = std::make_unique<searchd::CataloguePool>(folder_ / "catalogue.db",
+                                                         searchd::ServerSettings().threads);
+        server_ = std::make_unique<searchd::SearchServer>(*pool_, searchd::ServerSettings());
+        port_ = server_->Bind(0);
+        thread_ = std::thread([this] { server_->Listen(); });
+    }
+    ~LoopbackSearchd() {
+        server_->Stop();
+        thread_.join();
+        std::filesystem::remove_all(folder_);
+    }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  private:
+    std::filesystem::path folder_;
+    std::unique_ptr<searchd::CataloguePool> pool_;
+    std::unique_ptr<searchd::SearchServer> server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Enter in the keyword box to the film rows drawn on the window.
+void BM_KeywordToRows(benchmark::State& state) {
+    LoopbackSearchd searchd;
+    setenv("SEARCHER_SERVICE_HOST", searchd.Host().c_str(), 1);
+    setenv("SEARCHER_SUGGEST_HOST", searchd.Host().c_str(), 1);
+    RunningProgram program;
+    app::MainWindow& main = program.Main();
+    main.keywordBox->SetText("寒江");
+    auto& box = static_cast<platform::headless::HeadlessEditBox&>(*main.keywordBox);
+    for (auto _ : state) {
+        box.UserPressKey(ui::kVkReturn);
+        program.system.ProcessPendingMessages();
+    }
+    state.counters["rows"] = main.filmList.RowCount();
+}
+BENCHMARK(BM_KeywordToRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

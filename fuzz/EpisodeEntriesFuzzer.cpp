@@ -1,0 +1,73 @@
+// The episode list and the fields of its links. Input: one byte choosing the player, then the
+// result and the film's title separated by 0x1E. Entries are numbered from 1 without a gap; a link
+// holds no "$$"; a size is "?" or whole mebibytes below the largest plausible size; a link's fields
+// hold no "|" and put together again give the link's start.
+#include <string>
+
+#include "app/model/EpisodeEntries.h"
+#include "app/model/EpisodeLink.h"
+#include "fuzz/FuzzSupport.h"
+
+namespace {
+
+using app::model::Player;
+
+// Sizes up to a pebibyte, in mebibytes.
+constexpr uint64_t kLargestMebibytes = uint64_t{1} << 30;
+
+void CheckSizeText(const std::string& sizeText) {
+    if (sizeText == "?") {
+        return;
+    }
+    FUZZ_CHECK(sizeText.size() > 2 && sizeText.ends_with("MB"));
+    const std::string digits = sizeText.substr(0, sizeText.size() - 2);
+    FUZZ_CHECK(digits.size() <= 10 && digits.find_first_not_of("0123456789") == std::string::npos);
+    FUZZ_CHECK(std::stoull(digits) <= kLargestMebibytes);
+}
+
+void CheckLinkFields(std::string_view link, Player player) {
+    const std::optional<app::model::EpisodeLinkFields> fields = app::model::ParseEpisodeLink(link, player);
+    if (!fields) {
+        return;
+    }
+    for (const std::string* field : {&fields->size, &fields->hash, &fields->fileName}) {
+        FUZZ_CHECK(field->find('|') == std::string::npos);
+    }
+    const std::string joined = std::string(app::model::LinkPrefix(player)) + fields->size + "|" +
+                               fields->hash + "|" + fields->fileName;
+    FUZZ_CHECK(link.starts_with(joined));
+    FUZZ_CHECK(link.size() == joined.size() || link[joined.size()] == '|');
+    // A size of decimal digits alone is read exactly.
+    if (!fields->size.empty() && fields->size.size() <= 15 &&
+        fields->size.find_first_not_of("0123456789") == std::string::npos) {
+        FUZZ_CHECK(app::model::EpisodeSizeText(link, player) ==
+                   std::to_string(std::stoull(fields->size) / 1048576) + "MB");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    const Player player = (data[0] & 1) ? Player::kBaidu : Player::kQvod;
+    const std::vector<std::string_view> parts = fuzz::SplitInput(data + 1, size - 1, 2);
+    const std::vector<app::model::EpisodeEntry> entries =
+        app::model::ParseEpisodeEntries(parts[0], player, parts[1]);
+
+    FUZZ_CHECK(!entries.empty());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const app::model::EpisodeEntry& entry = entries[i];
+        FUZZ_CHECK(entry.name == "第" + std::to_string(i + 1) + "集");
+        FUZZ_CHECK(!entry.link.empty());
+        CheckSizeText(entry.sizeText);
+        if (entry.link.find("$$") == std::string::npos) {
+            CheckLinkFields(entry.link, player);
+        } else {
+            // Only the message for a result without episodes may hold the separator, through the title.
+            FUZZ_CHECK(entries.size() == 1 && parts[1].find("$$") != std::string_view::npos);
+        }
+    }
+    return 0;
+}
