@@ -18,25 +18,8 @@ using ui::Point;
 using ui::Rect;
 using ui::WParam;
 
-struct HeadlessWindowSystem::Window {
-    Rect rect;
-    Rect restoreRect;
-    std::string text;
-    bool mainWindow = false;
-    bool visible = false;
-    bool shownOnce = false;
-    bool zoomed = false;
-    bool iconic = false;
-    ui::WindowProc proc;
-    std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
-    std::map<std::string, std::intptr_t> props;
-    std::optional<ui::RoundRectRegion> region;
+struct HeadlessWindowSystem::Window : ui::WindowRecord {
     std::unique_ptr<gfx::Surface> surface;
-    std::vector<std::uint8_t> icon;
-    Rect update;
-    Rect painting;
-    std::string imeResult;
     int layeredUpdates = 0;
 };
 
@@ -83,7 +66,7 @@ bool HeadlessWindowSystem::DestroyWindow(Hwnd hwnd) {
         return false;
     }
     Dispatch(hwnd, ui::kWmDestroy, 0, 0);
-    std::erase_if(timers_, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
+    timers_.KillAll(hwnd);
     std::erase_if(queue_, [hwnd](const Queued& q) { return q.hwnd == hwnd; });
     for (Hwnd* held : {&capture_, &tracking_, &active_}) {
         if (*held == hwnd) {
@@ -101,53 +84,23 @@ ui::WindowProc HeadlessWindowSystem::SetWindowProc(Hwnd hwnd, ui::WindowProc pro
     return std::exchange(Get(hwnd).proc, std::move(proc));
 }
 
+// What the layer does for itself: the system commands and the caption's move; the rest is common.
 LResult HeadlessWindowSystem::DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
     Window* window = Find(hwnd);
     if (window == nullptr) {
         return 0;
     }
-    switch (message) {
-        case ui::kWmClose:
-            DestroyWindow(hwnd);
-            return 0;
-        case ui::kWmDestroy:
-            if (window->mainWindow) {
-                PostQuitMessage(0);
-            }
-            return 0;
-        case ui::kWmSysCommand:
-            SysCommand(hwnd, wParam);
-            return 0;
-        case ui::kWmNcLButtonDown:
-            if (wParam == ui::kHtCaption && leftDown_) {
-                pendingDrag_ = DragRequest{hwnd, false, 0};
-            }
-            return 0;
-        case ui::kWmWindowPosChanged: {
-            const auto* pos = reinterpret_cast<const ui::WindowPos*>(lParam);
-            if (pos != nullptr && (pos->flags & ui::kSwpNoSize) == 0) {
-                SendSize(hwnd);
-            }
-            return 0;
-        }
-        case ui::kWmGetMinMaxInfo: {
-            auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam);
-            if (info != nullptr) {
-                info->maxSize = {config_.workArea.Width(), config_.workArea.Height()};
-                info->maxPosition = {config_.workArea.left, config_.workArea.top};
-                info->maxTrackSize = {MaxTrackSize().width, MaxTrackSize().height};
-            }
-            return 0;
-        }
-        case ui::kWmGetIcon:
-            return window->icon.empty() ? 0 : static_cast<LResult>(hwnd);
-        case ui::kWmPaint:
-            BeginPaint(hwnd);
-            EndPaint(hwnd);
-            return 0;
-        default:
-            return 0;
+    if (message == ui::kWmSysCommand) {
+        SysCommand(hwnd, wParam);
+        return 0;
     }
+    if (message == ui::kWmNcLButtonDown) {
+        if (wParam == ui::kHtCaption && leftDown_) {
+            pendingDrag_ = DragRequest{hwnd, false, 0};
+        }
+        return 0;
+    }
+    return ui::DefaultWindowProcedure(*this, *window, hwnd, message, wParam, lParam);
 }
 
 LResult HeadlessWindowSystem::Dispatch(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
@@ -223,24 +176,12 @@ bool HeadlessWindowSystem::SetTimer(Hwnd hwnd, ui::TimerId id, int periodMs) {
     if (Find(hwnd) == nullptr) {
         return false;
     }
-    KillTimer(hwnd, id);
-    int period = std::max(periodMs, kMinimumTimerPeriodMs);
-    timers_.push_back({hwnd, id, period, now_ + period, timerOrder_++});
+    timers_.Set(hwnd, id, periodMs, now_);
     return true;
 }
 
 bool HeadlessWindowSystem::KillTimer(Hwnd hwnd, ui::TimerId id) {
-    return std::erase_if(timers_, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }) != 0;
-}
-
-std::vector<ui::TimerId> HeadlessWindowSystem::Timers(Hwnd hwnd) const {
-    std::vector<ui::TimerId> ids;
-    for (const Timer& timer : timers_) {
-        if (timer.hwnd == hwnd) {
-            ids.push_back(timer.id);
-        }
-    }
-    return ids;
+    return timers_.Kill(hwnd, id);
 }
 
 void HeadlessWindowSystem::AdvanceClock(int milliseconds) {
@@ -256,30 +197,26 @@ void HeadlessWindowSystem::AdvanceClock(int milliseconds) {
 // Fires the earliest tooltip or timer due by `until` (timers due together in the order they were
 // set); false when none is.
 bool HeadlessWindowSystem::FireNextDue(std::int64_t until) {
-    HeadlessTooltip* tip = nullptr;
-    for (HeadlessTooltip* candidate : tooltips_) {
+    ui::TooltipModel* tip = nullptr;
+    for (ui::TooltipModel* candidate : tooltips_) {
         auto due = candidate->Deadline();
         if (due && *due <= until && (tip == nullptr || *due < *tip->Deadline())) {
             tip = candidate;
         }
     }
-    auto timer = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    bool timerDue = timer != timers_.end() && timer->due <= until;
-    if (tip != nullptr && (!timerDue || *tip->Deadline() <= timer->due)) {
+    const std::optional<std::int64_t> timerDue = timers_.NextDue();
+    const bool timerFires = timerDue && *timerDue <= until;
+    if (tip != nullptr && (!timerFires || *tip->Deadline() <= *timerDue)) {
         now_ = std::max(now_, *tip->Deadline());
         tip->DeadlineReached();
         return true;
     }
-    if (!timerDue) {
+    if (!timerFires) {
         return false;
     }
-    now_ = std::max(now_, timer->due);
-    timer->due = now_ + timer->period;
-    Hwnd hwnd = timer->hwnd;
-    ui::TimerId id = timer->id;
-    Dispatch(hwnd, ui::kWmTimer, id, 0);
+    now_ = std::max(now_, *timerDue);
+    const ui::TimerTable::Tick tick = *timers_.TakeDue(now_);
+    Dispatch(tick.hwnd, ui::kWmTimer, tick.id, 0);
     return true;
 }
 
@@ -356,7 +293,7 @@ void HeadlessWindowSystem::MouseMove(Point screen) {
     cursor_ = screen;
     CheckLeave();
     Hwnd under = WindowAt(screen);
-    for (HeadlessTooltip* tip : tooltips_) {
+    for (ui::TooltipModel* tip : tooltips_) {
         tip->PointerMoved(under, under == ui::kNoWindow ? Point{}
                                                         : Point{screen.x - Get(under).rect.left,
                                                                 screen.y - Get(under).rect.top});
@@ -372,13 +309,7 @@ void HeadlessWindowSystem::MouseDown(Point screen, MouseButton button) {
     Hwnd target = PointerTarget();
     bool left = button == MouseButton::kLeft;
     (left ? leftDown_ : rightDown_) = true;
-    bool doubleClick = lastPress_ && lastPress_->hwnd == target && lastPress_->button == button &&
-                       now_ - lastPress_->time <= kDoubleClickTimeMs &&
-                       std::abs(lastPress_->at.x - screen.x) <= kDoubleClickDistance &&
-                       std::abs(lastPress_->at.y - screen.y) <= kDoubleClickDistance;
-    // A third press starts over, as the system does.
-    lastPress_ = doubleClick ? std::nullopt : std::optional<Press>(Press{target, button, screen, now_});
-    if (doubleClick) {
+    if (doubleClick_.Press(target, static_cast<int>(button), screen, now_)) {
         PostMouse(left ? ui::kWmLButtonDblClk : ui::kWmRButtonDblClk);
     } else {
         PostMouse(left ? ui::kWmLButtonDown : ui::kWmRButtonDown);
@@ -485,11 +416,8 @@ void HeadlessWindowSystem::SetWindowBounds(Hwnd hwnd, const Rect& rect) {
 }
 
 void HeadlessWindowSystem::SendSize(Hwnd hwnd) {
-    Window& window = Get(hwnd);
-    WParam kind =
-        window.iconic ? ui::kSizeMinimized : (window.zoomed ? ui::kSizeMaximized : ui::kSizeRestored);
-    LParam size = window.iconic ? 0 : ui::MakeLParam(window.rect.Width(), window.rect.Height());
-    Dispatch(hwnd, ui::kWmSize, kind, size);
+    const Window& window = Get(hwnd);
+    Dispatch(hwnd, ui::kWmSize, window.SizeKind(), window.SizeParam());
 }
 
 void HeadlessWindowSystem::SysCommand(Hwnd hwnd, WParam command) {
@@ -657,11 +585,7 @@ void HeadlessWindowSystem::SetProp(Hwnd hwnd, const std::string& name, std::intp
 
 std::intptr_t HeadlessWindowSystem::GetProp(Hwnd hwnd, const std::string& name) const {
     Window* window = Find(hwnd);
-    if (window == nullptr) {
-        return 0;
-    }
-    auto found = window->props.find(name);
-    return found == window->props.end() ? 0 : found->second;
+    return window != nullptr ? window->Prop(name) : 0;
 }
 
 void HeadlessWindowSystem::SetWindowRegion(Hwnd hwnd, std::optional<ui::RoundRectRegion> region) {
@@ -694,22 +618,13 @@ int HeadlessWindowSystem::LayeredUpdateCount(Hwnd hwnd) const {
 }
 
 void HeadlessWindowSystem::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {
-    Window* window = Find(hwnd);
-    if (window == nullptr) {
-        return;
-    }
-    Rect client{0, 0, window->rect.Width(), window->rect.Height()};
-    Rect part;
-    if (ui::IntersectRect(rect.value_or(client), client, &part)) {
-        window->update = ui::UnionRect(window->update, part);
+    if (Window* window = Find(hwnd)) {
+        window->Invalidate(rect);
     }
 }
 
 Rect HeadlessWindowSystem::BeginPaint(Hwnd hwnd) {
-    Window& window = Get(hwnd);
-    Rect painted =
-        ui::UnionRect(std::exchange(window.painting, Rect{}), std::exchange(window.update, Rect{}));
-    return painted;
+    return Get(hwnd).TakePaint();
 }
 
 gfx::Surface HeadlessWindowSystem::ScreenImage(Hwnd hwnd) const {
@@ -778,8 +693,8 @@ std::unique_ptr<ui::BrowserPane> HeadlessWindowSystem::CreateBrowserPane(Hwnd pa
 }
 
 std::unique_ptr<ui::TooltipControl> HeadlessWindowSystem::CreateTooltip() {
-    auto tip = std::make_unique<HeadlessTooltip>([this] { return now_; },
-                                                 [this](HeadlessTooltip* t) { std::erase(tooltips_, t); });
+    auto tip = std::make_unique<ui::TooltipModel>([this] { return now_; },
+                                                  [this](ui::TooltipModel* t) { std::erase(tooltips_, t); });
     tooltips_.push_back(tip.get());
     return tip;
 }

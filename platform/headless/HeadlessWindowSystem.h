@@ -23,7 +23,10 @@
 #include "platform/headless/HeadlessBrowserPane.h"
 #include "platform/headless/HeadlessEditBox.h"
 #include "platform/headless/HeadlessListBox.h"
-#include "platform/headless/HeadlessTooltip.h"
+#include "platform/ui/DoubleClickRule.h"
+#include "platform/ui/TimerTable.h"
+#include "platform/ui/TooltipModel.h"
+#include "platform/ui/WindowRecord.h"
 #include "platform/ui/WindowSystem.h"
 
 namespace platform::headless {
@@ -70,9 +73,9 @@ struct ShellCall {
 class HeadlessWindowSystem final : public ui::WindowSystem {
   public:
     // The double-click rule: the same button on the same window within this time and distance.
-    static constexpr int kDoubleClickTimeMs = 500;
-    static constexpr int kDoubleClickDistance = 2;
-    static constexpr int kMinimumTimerPeriodMs = 10;
+    static constexpr int kDoubleClickTimeMs = ui::DoubleClickRule::kTimeMs;
+    static constexpr int kDoubleClickDistance = ui::DoubleClickRule::kDistance;
+    static constexpr int kMinimumTimerPeriodMs = ui::TimerTable::kMinimumPeriodMs;
     // RunMessageLoop's result when everything is handled, no quit came and no idle step is left.
     static constexpr int kLoopIdle = -1;
 
@@ -177,8 +180,8 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     ui::CursorId Cursor() const { return cursorShape_; }
     int LayeredUpdateCount(ui::Hwnd hwnd) const;
     std::optional<ui::RoundRectRegion> WindowRegion(ui::Hwnd hwnd) const;
-    std::vector<ui::TimerId> Timers(ui::Hwnd hwnd) const;  // live timers, in the order they were set
-    HeadlessTooltip* Tooltip() const { return tooltips_.empty() ? nullptr : tooltips_.front(); }
+    std::vector<ui::TimerId> Timers(ui::Hwnd hwnd) const { return timers_.Ids(hwnd); }
+    ui::TooltipModel* Tooltip() const { return tooltips_.empty() ? nullptr : tooltips_.front(); }
     std::vector<HeadlessEditBox*> EditBoxes() const;
     std::vector<HeadlessListBox*> ListBoxes() const;
     std::vector<HeadlessBrowserPane*> BrowserPanes() const;
@@ -198,13 +201,6 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
 
   private:
     struct Window;
-    struct Timer {
-        ui::Hwnd hwnd;
-        ui::TimerId id;
-        int period;
-        std::int64_t due;
-        std::uint64_t order;
-    };
     struct Queued {
         ui::Hwnd hwnd;
         ui::Message message;
@@ -238,8 +234,7 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     ui::Hwnd nextHandle_ = 0x100;
     ui::Hwnd active_ = ui::kNoWindow;
     std::deque<Queued> queue_;
-    std::vector<Timer> timers_;
-    std::uint64_t timerOrder_ = 0;
+    ui::TimerTable timers_;
     std::int64_t now_ = 0;
     std::optional<int> quitCode_;
     std::function<bool()> idleStep_;
@@ -251,16 +246,10 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     bool leftDown_ = false;
     bool rightDown_ = false;
     bool ctrlDown_ = false;
-    struct Press {
-        ui::Hwnd hwnd;
-        MouseButton button;
-        ui::Point at;
-        std::int64_t time;
-    };
-    std::optional<Press> lastPress_;
+    ui::DoubleClickRule doubleClick_;
     std::optional<DragRequest> pendingDrag_;
 
-    std::vector<HeadlessTooltip*> tooltips_;
+    std::vector<ui::TooltipModel*> tooltips_;
     std::vector<HeadlessWidget*> widgets_;
     HeadlessWidget* nativeFocus_ = nullptr;
 

@@ -1,14 +1,7 @@
 // The searchd program as it is started: its options, building the database on the first start and
 // reusing it afterwards, and refusing a broken data file.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <thread>
@@ -16,8 +9,7 @@
 #include "FixtureCatalogue.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CommandLine.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace searchd {
 namespace {
@@ -47,52 +39,10 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesTheRest) {
     EXPECT_NE(CommandLine::Usage().find("unless --listen"), std::string::npos);
 }
 
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // A searchd child process, ended with SIGTERM when the test is done with it.
-class Searchd {
-  public:
-    explicit Searchd(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), SEARCHD_PROGRAM);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, SEARCHD_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) {
-            pid_ = -1;
-        }
-    }
-    Searchd(const Searchd&) = delete;
-    Searchd& operator=(const Searchd&) = delete;
-    ~Searchd() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            Wait();
-        }
-    }
-
-    // The exit status, once the program has ended by itself.
-    int Wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-};
+testsupport::ChildProcess Searchd(const std::vector<std::string>& arguments) {
+    return testsupport::ChildProcess(SEARCHD_PROGRAM, arguments);
+}
 
 // Asks the service until it answers (it may still be building its database), for at most 20 s.
 std::string SearchBaidu(int port, const std::string& keyword) {
@@ -124,21 +74,24 @@ class SearchdProgramTest : public ::testing::Test {
 };
 
 TEST_F(SearchdProgramTest, FirstStartBuildsTheDatabaseLaterStartsReuseIt) {
-    const int port = FreePort();
+    const int port = testsupport::FreePort();
     {
-        Searchd searchd({"--port", std::to_string(port), "--db", db_.string(), "--data", data_.string()});
+        testsupport::ChildProcess searchd =
+            Searchd({"--port", std::to_string(port), "--db", db_.string(), "--data", data_.string()});
         EXPECT_EQ(SearchBaidu(port, "star 12"), "112$$Star 12$RU$2000");
     }
     EXPECT_TRUE(std::filesystem::exists(db_));
     // The data file is no longer needed.
     std::filesystem::remove(data_);
-    Searchd searchd({"--port", std::to_string(port), "--db", db_.string(), "--data", data_.string()});
+    testsupport::ChildProcess searchd =
+        Searchd({"--port", std::to_string(port), "--db", db_.string(), "--data", data_.string()});
     EXPECT_EQ(SearchBaidu(port, "脉动"), "14$$地球脉动$RU$2006");
 }
 
 TEST_F(SearchdProgramTest, BrokenDataFileOrBadOptionsEndTheProgram) {
     std::ofstream(data_, std::ios::app) << "qvod\tqvod://1|short|name|\n";
-    EXPECT_EQ(Searchd({"--port", std::to_string(FreePort()), "--db", db_.string(), "--data", data_.string()})
+    EXPECT_EQ(Searchd({"--port", std::to_string(testsupport::FreePort()), "--db", db_.string(), "--data",
+                       data_.string()})
                   .Wait(),
               1);
     EXPECT_FALSE(std::filesystem::exists(db_));

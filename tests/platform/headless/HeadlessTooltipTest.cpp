@@ -1,4 +1,4 @@
-#include "platform/headless/HeadlessTooltip.h"
+#include "platform/ui/TooltipModel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class HeadlessTooltipTest : public ::testing::Test {
         tip->DeleteTool(tool);
     }
 
-    TooltipState State() const { return system.Tooltip()->State(); }
+    ui::TooltipState State() const { return system.Tooltip()->State(); }
 
     HeadlessWindowSystem system;
     ui::Hwnd hwnd = ui::kNoWindow;

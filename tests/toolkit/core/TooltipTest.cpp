@@ -18,7 +18,7 @@ class TooltipTest : public HostTest {
         tooltip.Destroy();
         HostTest::TearDown();
     }
-    platform::headless::TooltipState State() { return system.Tooltip()->State(); }
+    platform::ui::TooltipState State() { return system.Tooltip()->State(); }
 
     Tooltip tooltip;
 };

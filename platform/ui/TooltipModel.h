@@ -1,7 +1,8 @@
-// The tooltip control of the headless window system. It keeps the list of tools, sees the pointer
-// over their windows (the window system relays every pointer move to it before the window gets
-// its message), and shows the text of the tool under a resting pointer once the initial delay has
-// passed on the virtual clock. State() tells tests what is on screen.
+// What the tooltip control knows and decides, for both window systems: the list of tools, the
+// pointer over their windows (the window system relays every pointer move to it before the window
+// gets its message), and the text of the tool under a resting pointer, shown once the initial delay
+// has passed on the window system's clock. State() tells what is on screen; the window system
+// calls DeadlineReached when the clock reaches Deadline().
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include "platform/ui/TooltipControl.h"
 
-namespace platform::headless {
+namespace platform::ui {
 
 struct TooltipState {
     bool shown = false;
@@ -21,7 +22,7 @@ struct TooltipState {
     int icon = 0;
     int toolCount = 0;
     std::string firstToolText;
-    ui::Rect firstToolRect;
+    Rect firstToolRect;
     int initialDelay = 500;
     int autoPopDelay = 5000;
     bool topmost = false;
@@ -30,17 +31,17 @@ struct TooltipState {
     std::optional<std::uint32_t> backgroundColour;
 };
 
-class HeadlessTooltip final : public ui::TooltipControl {
+class TooltipModel final : public TooltipControl {
   public:
     using Clock = std::function<std::int64_t()>;
-    HeadlessTooltip(Clock clock, std::function<void(HeadlessTooltip*)> onDestroy);
-    ~HeadlessTooltip() override;
+    TooltipModel(Clock clock, std::function<void(TooltipModel*)> onDestroy);
+    ~TooltipModel() override;
 
     void SetTopmost() override { state_.topmost = true; }
-    bool AddTool(const ui::ToolInfo& tool) override;
-    void DeleteTool(const ui::ToolInfo& tool) override;
-    void UpdateTipText(const ui::ToolInfo& tool) override;
-    void SetDelayTime(ui::TooltipDelay which, int milliseconds) override;
+    bool AddTool(const ToolInfo& tool) override;
+    void DeleteTool(const ToolInfo& tool) override;
+    void UpdateTipText(const ToolInfo& tool) override;
+    void SetDelayTime(TooltipDelay which, int milliseconds) override;
     bool SetTitle(int icon, const std::string& title) override;
     void SetColours(std::uint32_t text, std::uint32_t background) override;
     void SetVisualStyle(const std::string& styleClass) override { state_.visualStyle = styleClass; }
@@ -50,22 +51,22 @@ class HeadlessTooltip final : public ui::TooltipControl {
 
     // Called by the window system: the pointer is now over window (kNoWindow: over none) at the
     // client point; and the time at which a resting pointer shows the tip, if one is pending.
-    void PointerMoved(ui::Hwnd window, ui::Point client);
+    void PointerMoved(Hwnd window, Point client);
     std::optional<std::int64_t> Deadline() const { return deadline_; }
     void DeadlineReached();
 
   private:
-    const ui::ToolInfo* ToolUnderPointer() const;
+    const ToolInfo* ToolUnderPointer() const;
     void RestartRest();
     void Hide();
 
     Clock clock_;
-    std::function<void(HeadlessTooltip*)> onDestroy_;
-    std::vector<ui::ToolInfo> tools_;
+    std::function<void(TooltipModel*)> onDestroy_;
+    std::vector<ToolInfo> tools_;
     TooltipState state_;
-    ui::Hwnd pointerWindow_ = ui::kNoWindow;
-    ui::Point pointer_;
+    Hwnd pointerWindow_ = kNoWindow;
+    Point pointer_;
     std::optional<std::int64_t> deadline_;
 };
 
-}  // namespace platform::headless
+}  // namespace platform::ui

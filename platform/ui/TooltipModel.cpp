@@ -1,24 +1,24 @@
-#include "platform/headless/HeadlessTooltip.h"
+#include "platform/ui/TooltipModel.h"
 
 #include <algorithm>
 
-namespace platform::headless {
+namespace platform::ui {
 namespace {
 
-bool SameTool(const ui::ToolInfo& a, const ui::ToolInfo& b) {
+bool SameTool(const ToolInfo& a, const ToolInfo& b) {
     return a.window == b.window && a.toolId == b.toolId;
 }
 
 }  // namespace
 
-HeadlessTooltip::HeadlessTooltip(Clock clock, std::function<void(HeadlessTooltip*)> onDestroy)
+TooltipModel::TooltipModel(Clock clock, std::function<void(TooltipModel*)> onDestroy)
     : clock_(std::move(clock)), onDestroy_(std::move(onDestroy)) {}
 
-HeadlessTooltip::~HeadlessTooltip() {
+TooltipModel::~TooltipModel() {
     onDestroy_(this);
 }
 
-bool HeadlessTooltip::AddTool(const ui::ToolInfo& tool) {
+bool TooltipModel::AddTool(const ToolInfo& tool) {
     tools_.push_back(tool);
     if (!state_.shown) {
         RestartRest();
@@ -26,9 +26,9 @@ bool HeadlessTooltip::AddTool(const ui::ToolInfo& tool) {
     return true;
 }
 
-void HeadlessTooltip::DeleteTool(const ui::ToolInfo& tool) {
+void TooltipModel::DeleteTool(const ToolInfo& tool) {
     auto found =
-        std::find_if(tools_.begin(), tools_.end(), [&](const ui::ToolInfo& t) { return SameTool(t, tool); });
+        std::find_if(tools_.begin(), tools_.end(), [&](const ToolInfo& t) { return SameTool(t, tool); });
     if (found == tools_.end()) {
         return;
     }
@@ -37,9 +37,9 @@ void HeadlessTooltip::DeleteTool(const ui::ToolInfo& tool) {
     RestartRest();
 }
 
-void HeadlessTooltip::UpdateTipText(const ui::ToolInfo& tool) {
+void TooltipModel::UpdateTipText(const ToolInfo& tool) {
     auto found =
-        std::find_if(tools_.begin(), tools_.end(), [&](const ui::ToolInfo& t) { return SameTool(t, tool); });
+        std::find_if(tools_.begin(), tools_.end(), [&](const ToolInfo& t) { return SameTool(t, tool); });
     if (found == tools_.end()) {
         return;
     }
@@ -49,28 +49,27 @@ void HeadlessTooltip::UpdateTipText(const ui::ToolInfo& tool) {
     }
 }
 
-void HeadlessTooltip::SetDelayTime(ui::TooltipDelay which, int milliseconds) {
-    (which == ui::TooltipDelay::kInitial ? state_.initialDelay : state_.autoPopDelay) =
-        std::max(0, milliseconds);
+void TooltipModel::SetDelayTime(TooltipDelay which, int milliseconds) {
+    (which == TooltipDelay::kInitial ? state_.initialDelay : state_.autoPopDelay) = std::max(0, milliseconds);
 }
 
-bool HeadlessTooltip::SetTitle(int icon, const std::string& title) {
+bool TooltipModel::SetTitle(int icon, const std::string& title) {
     state_.icon = icon;
     state_.title = title;
     return true;
 }
 
-void HeadlessTooltip::SetColours(std::uint32_t text, std::uint32_t background) {
+void TooltipModel::SetColours(std::uint32_t text, std::uint32_t background) {
     state_.textColour = text;
     state_.backgroundColour = background;
 }
 
-void HeadlessTooltip::Pop() {
+void TooltipModel::Pop() {
     Hide();
     deadline_.reset();
 }
 
-TooltipState HeadlessTooltip::State() const {
+TooltipState TooltipModel::State() const {
     TooltipState state = state_;
     state.toolCount = static_cast<int>(tools_.size());
     if (!tools_.empty()) {
@@ -80,8 +79,8 @@ TooltipState HeadlessTooltip::State() const {
     return state;
 }
 
-void HeadlessTooltip::PointerMoved(ui::Hwnd window, ui::Point client) {
-    const ui::ToolInfo* before = ToolUnderPointer();
+void TooltipModel::PointerMoved(Hwnd window, Point client) {
+    const ToolInfo* before = ToolUnderPointer();
     pointerWindow_ = window;
     pointer_ = client;
     if (state_.shown) {
@@ -93,9 +92,9 @@ void HeadlessTooltip::PointerMoved(ui::Hwnd window, ui::Point client) {
     RestartRest();
 }
 
-void HeadlessTooltip::DeadlineReached() {
+void TooltipModel::DeadlineReached() {
     deadline_.reset();
-    const ui::ToolInfo* tool = ToolUnderPointer();
+    const ToolInfo* tool = ToolUnderPointer();
     if (tool == nullptr || tool->text.empty()) {
         return;
     }
@@ -103,9 +102,9 @@ void HeadlessTooltip::DeadlineReached() {
     state_.shownText = tool->text;
 }
 
-const ui::ToolInfo* HeadlessTooltip::ToolUnderPointer() const {
-    for (const ui::ToolInfo& tool : tools_) {
-        if (pointerWindow_ != ui::kNoWindow && tool.window == pointerWindow_ &&
+const ToolInfo* TooltipModel::ToolUnderPointer() const {
+    for (const ToolInfo& tool : tools_) {
+        if (pointerWindow_ != kNoWindow && tool.window == pointerWindow_ &&
             tool.toolRect.Contains(pointer_)) {
             return &tool;
         }
@@ -113,7 +112,7 @@ const ui::ToolInfo* HeadlessTooltip::ToolUnderPointer() const {
     return nullptr;
 }
 
-void HeadlessTooltip::RestartRest() {
+void TooltipModel::RestartRest() {
     if (ToolUnderPointer() == nullptr) {
         deadline_.reset();
         return;
@@ -121,9 +120,9 @@ void HeadlessTooltip::RestartRest() {
     deadline_ = clock_() + state_.initialDelay;
 }
 
-void HeadlessTooltip::Hide() {
+void TooltipModel::Hide() {
     state_.shown = false;
     state_.shownText.clear();
 }
 
-}  // namespace platform::headless
+}  // namespace platform::ui

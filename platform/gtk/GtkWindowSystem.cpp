@@ -1,0 +1,781 @@
+// The GTK window system: start-up, windows and procedures, the message queue and the loops, timers,
+// geometry and state, drawing, and the screen facts. Input is in GtkWindowInput.cpp, native widgets,
+// modal calls, clipboard and shell in GtkWindowModal.cpp.
+#include "platform/gtk/GtkWindowSystem.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "platform/gfx/Blit.h"
+#include "platform/gtk/GtkQueued.h"
+#include "platform/gtk/HostWindow.h"
+#include "platform/gtk/RegionRows.h"
+
+namespace platform::gtk {
+
+using ui::Hwnd;
+using ui::LParam;
+using ui::LResult;
+using ui::Message;
+using ui::Rect;
+using ui::WParam;
+
+namespace {
+
+// A GLib source that asks the window system whether it has work.
+struct SystemSource {
+    GSource base;
+    GtkWindowSystem* system;
+};
+
+GtkWindowSystem& SystemOf(GSource* source) {
+    return *reinterpret_cast<SystemSource*>(source)->system;
+}
+
+gboolean MessagePrepare(GSource* source, gint* timeout) {
+    *timeout = -1;
+    return SystemOf(source).OnMessageSourceReady();
+}
+
+gboolean MessageCheck(GSource* source) {
+    return SystemOf(source).OnMessageSourceReady();
+}
+
+gboolean MessageDispatch(GSource* source, GSourceFunc, gpointer) {
+    SystemOf(source).OnMessageSourceDispatch();
+    return G_SOURCE_CONTINUE;
+}
+
+gboolean TimerPrepare(GSource* source, gint* timeout) {
+    return SystemOf(source).OnTimerSourceReady(timeout);
+}
+
+gboolean TimerCheck(GSource* source) {
+    int timeout = -1;
+    return SystemOf(source).OnTimerSourceReady(&timeout);
+}
+
+gboolean TimerDispatch(GSource* source, GSourceFunc, gpointer) {
+    SystemOf(source).OnTimerSourceDispatch();
+    return G_SOURCE_CONTINUE;
+}
+
+GSourceFuncs messageFuncs = {MessagePrepare, MessageCheck, MessageDispatch, nullptr, nullptr, nullptr};
+GSourceFuncs timerFuncs = {TimerPrepare, TimerCheck, TimerDispatch, nullptr, nullptr, nullptr};
+
+GSource* AttachSource(GSourceFuncs* funcs, GtkWindowSystem* system, int priority, const char* name) {
+    GSource* source = g_source_new(funcs, sizeof(SystemSource));
+    reinterpret_cast<SystemSource*>(source)->system = system;
+    g_source_set_priority(source, priority);
+    g_source_set_name(source, name);
+    g_source_attach(source, nullptr);
+    return source;
+}
+
+// Exposes reach the program as WM_PAINT of the exposed part; every event then goes on to GTK.
+void FilterEvent(GdkEvent* event, gpointer data) {
+    if (event->type == GDK_EXPOSE) {
+        auto* system = static_cast<GtkWindowSystem*>(data);
+        system->OnGdkExpose(event);
+    }
+    gtk_main_do_event(event);
+}
+
+}  // namespace
+
+// Marks the program as running for as long as it lives: what a native widget raises meanwhile was
+// caused by the program and is delivered at once.
+struct GtkWindowSystem::ProgramScope {
+    explicit ProgramScope(GtkWindowSystem& s) : system(s), before(std::exchange(s.programRunning_, true)) {
+        s.drawPending_ = true;
+    }
+    ~ProgramScope() { system.programRunning_ = before; }
+    GtkWindowSystem& system;
+    bool before;
+};
+
+// Marks a loop turned by the layer: what happens meanwhile comes from the user.
+struct GtkWindowSystem::LoopScope {
+    explicit LoopScope(GtkWindowSystem& s) : system(s), before(std::exchange(s.programRunning_, false)) {}
+    ~LoopScope() { system.programRunning_ = before; }
+    GtkWindowSystem& system;
+    bool before;
+};
+
+GtkWindowSystem::GtkWindowSystem(int& argc, char**& argv) {
+    if (!gtk_init_check(&argc, &argv)) {
+        std::fprintf(stderr, "searcher: cannot open the display (is DISPLAY set?)\n");
+        std::exit(1);
+    }
+    gdk_event_handler_set(FilterEvent, this, nullptr);
+    messageSource_ = AttachSource(&messageFuncs, this, G_PRIORITY_DEFAULT, "searcher messages");
+    // Below GTK's drawing (GDK_PRIORITY_REDRAW): ticks come after posted messages, input and painting.
+    timerSource_ = AttachSource(&timerFuncs, this, G_PRIORITY_DEFAULT_IDLE, "searcher timers");
+}
+
+GtkWindowSystem::~GtkWindowSystem() {
+    if (dragPoll_ != 0) {
+        g_source_remove(dragPoll_);
+    }
+    queue_.clear();
+    windows_.clear();
+    for (GSource* source : {messageSource_, timerSource_}) {
+        g_source_destroy(source);
+        g_source_unref(source);
+    }
+    gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
+    // Leaves the clipboard's text with the desktop's clipboard manager, where there is one.
+    gtk_clipboard_store(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+}
+
+std::int64_t GtkWindowSystem::Now() {
+    return g_get_monotonic_time() / 1000;
+}
+
+HostWindow* GtkWindowSystem::Find(Hwnd hwnd) const {
+    auto found = windows_.find(hwnd);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+HostWindow& GtkWindowSystem::Get(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    if (window == nullptr) {
+        std::fprintf(stderr, "gtk window system: no window %d\n", hwnd);
+        std::abort();
+    }
+    return *window;
+}
+
+// --- windows and procedures ---
+
+Hwnd GtkWindowSystem::CreateWindow(const ui::WindowOptions& options) {
+    const Hwnd hwnd = nextHandle_++;
+    auto window = std::make_unique<HostWindow>(*this, hwnd, options);
+    window->text = options.text;
+    window->mainWindow = options.mainWindow;
+    window->proc = [this](Hwnd h, Message m, WParam w, LParam l) { return DefWindowProc(h, m, w, l); };
+    const ui::Size max = MaxTrackSize();
+    window->rect =
+        ui::RectFromXYWH(options.rect.left, options.rect.top, std::clamp(options.rect.Width(), 0, max.width),
+                         std::clamp(options.rect.Height(), 0, max.height));
+    window->reportedRect = window->rect;
+    window->restoreRect = window->rect;
+    gtk_window_move(GTK_WINDOW(window->toplevel), window->rect.left, window->rect.top);
+    gtk_window_resize(GTK_WINDOW(window->toplevel), std::max(window->rect.Width(), 1),
+                      std::max(window->rect.Height(), 1));
+    windows_[hwnd] = std::move(window);
+    return hwnd;
+}
+
+bool GtkWindowSystem::DestroyWindow(Hwnd hwnd) {
+    if (Find(hwnd) == nullptr) {
+        return false;
+    }
+    Dispatch(hwnd, ui::kWmDestroy, 0, 0);
+    timers_.KillAll(hwnd);
+    std::erase_if(queue_, [hwnd](const std::unique_ptr<Queued>& q) { return q->hwnd == hwnd; });
+    for (Hwnd* held : {&capture_, &tracking_, &pointerWindow_, &dragging_}) {
+        if (*held == hwnd) {
+            *held = ui::kNoWindow;
+        }
+    }
+    if (armedMove_ == hwnd) {
+        armedMove_.reset();
+    }
+    windows_.erase(hwnd);
+    return true;
+}
+
+ui::WindowProc GtkWindowSystem::SetWindowProc(Hwnd hwnd, ui::WindowProc proc) {
+    return std::exchange(Get(hwnd).proc, std::move(proc));
+}
+
+// What the layer does for itself: the system commands and the caption's move; the rest is common.
+LResult GtkWindowSystem::DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
+    HostWindow* window = Find(hwnd);
+    if (window == nullptr) {
+        return 0;
+    }
+    if (message == ui::kWmSysCommand) {
+        SysCommand(hwnd, wParam);
+        return 0;
+    }
+    if (message == ui::kWmNcLButtonDown) {
+        if (wParam == ui::kHtCaption) {
+            ArmMove(hwnd);
+        }
+        return 0;
+    }
+    return ui::DefaultWindowProcedure(*this, *window, hwnd, message, wParam, lParam);
+}
+
+LResult GtkWindowSystem::Dispatch(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
+    HostWindow* window = Find(hwnd);
+    if (window == nullptr) {
+        return 0;
+    }
+    ProgramScope scope(*this);
+    // A copy, because the procedure may replace itself or destroy its window.
+    ui::WindowProc proc = window->proc;
+    return proc(hwnd, message, wParam, lParam);
+}
+
+// --- messages and the loops ---
+
+LResult GtkWindowSystem::SendMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
+    return Dispatch(hwnd, message, wParam, lParam);
+}
+
+bool GtkWindowSystem::PostMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
+    if (Find(hwnd) == nullptr) {
+        return false;
+    }
+    auto item = std::make_unique<Queued>();
+    item->hwnd = hwnd;
+    item->message = message;
+    item->wParam = wParam;
+    item->lParam = lParam;
+    queue_.push_back(std::move(item));
+    return true;
+}
+
+void GtkWindowSystem::PostQuitMessage(int exitCode) {
+    quitCode_ = exitCode;
+    g_main_context_wakeup(nullptr);
+}
+
+int GtkWindowSystem::RunMessageLoop() {
+    for (;;) {
+        const bool posted = std::any_of(queue_.begin(), queue_.end(),
+                                        [](const std::unique_ptr<Queued>& q) { return !q->input; });
+        if (quitCode_ && !posted) {
+            return *std::exchange(quitCode_, std::nullopt);
+        }
+        Iterate(true);
+    }
+}
+
+void GtkWindowSystem::ProcessPendingMessages() {
+    // Bounded, so that a timer of the shortest period cannot keep the caller here.
+    constexpr int kMostSteps = 1000;
+    for (int step = 0; step < kMostSteps && g_main_context_pending(nullptr); ++step) {
+        Iterate(false);
+    }
+}
+
+void GtkWindowSystem::Iterate(bool mayBlock) {
+    if (std::exchange(drawPending_, false)) {
+        QueueDrawAll();
+    }
+    LoopScope scope(*this);
+    g_main_context_iteration(nullptr, mayBlock ? TRUE : FALSE);
+}
+
+// The work runs on a worker thread; this thread turns the loop for drawing only until it is done.
+void GtkWindowSystem::RunBlocking(const std::function<void()>& work) {
+    if (blocked_) {
+        work();
+        return;
+    }
+    QueueDrawAll();
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    blocked_ = true;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+        g_main_context_wakeup(nullptr);
+    });
+    {
+        LoopScope scope(*this);
+        while (!done) {
+            g_main_context_iteration(nullptr, TRUE);
+        }
+    }
+    worker.join();
+    blocked_ = false;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+// A popup menu or a modal dialog: posted messages, painting and ticks go on, input waits.
+void GtkWindowSystem::RunModal(const std::function<bool()>& finished) {
+    ++modalDepth_;
+    while (!finished()) {
+        Iterate(true);
+    }
+    --modalDepth_;
+}
+
+bool GtkWindowSystem::Allowed(const Queued& item) const {
+    return !blocked_ && (!item.input || modalDepth_ == 0);
+}
+
+Hwnd GtkWindowSystem::WindowNeedingPaint() const {
+    for (const auto& [hwnd, window] : windows_) {
+        if (window->visible && !window->iconic && !window->update.Empty()) {
+            return hwnd;
+        }
+    }
+    return ui::kNoWindow;
+}
+
+bool GtkWindowSystem::OnMessageSourceReady() const {
+    if (blocked_) {
+        return false;
+    }
+    return std::any_of(queue_.begin(), queue_.end(),
+                       [this](const std::unique_ptr<Queued>& q) { return Allowed(*q); }) ||
+           WindowNeedingPaint() != ui::kNoWindow;
+}
+
+void GtkWindowSystem::OnMessageSourceDispatch() {
+    auto next = std::find_if(queue_.begin(), queue_.end(),
+                             [this](const std::unique_ptr<Queued>& q) { return Allowed(*q); });
+    if (next != queue_.end()) {
+        std::unique_ptr<Queued> item = std::move(*next);
+        queue_.erase(next);
+        Deliver(*item);
+    } else if (const Hwnd painter = WindowNeedingPaint(); painter != ui::kNoWindow) {
+        HostWindow& window = Get(painter);
+        window.painting = std::exchange(window.update, Rect{});
+        Dispatch(painter, ui::kWmPaint, 0, 0);
+    }
+    QueueDrawAll();
+}
+
+void GtkWindowSystem::Deliver(Queued& item) {
+    const Queued* before = std::exchange(current_, &item);
+    if (item.event) {
+        ProgramScope scope(*this);
+        item.event();
+    } else {
+        HostWindow* window = Find(item.hwnd);
+        const bool moved = window != nullptr && item.message == ui::kWmMouseMove && item.gdkEvent &&
+                           StartArmedMove(*window, item.gdkEvent.get());
+        if (!moved) {
+            Dispatch(item.hwnd, item.message, item.wParam, item.lParam);
+        }
+    }
+    current_ = before;
+}
+
+void GtkWindowSystem::QueueDrawAll() {
+    for (const auto& [hwnd, window] : windows_) {
+        window->QueueDraw();
+    }
+}
+
+void GtkWindowSystem::RaiseWidgetEvent(const void* owner, std::function<void()> event) {
+    if (programRunning_) {
+        event();
+        return;
+    }
+    auto item = std::make_unique<Queued>();
+    item->input = true;
+    item->owner = owner;
+    item->event = std::move(event);
+    queue_.push_back(std::move(item));
+}
+
+void GtkWindowSystem::ForgetWidgetEvents(const void* owner) {
+    std::erase_if(queue_, [owner](const std::unique_ptr<Queued>& q) { return q->owner == owner; });
+}
+
+// --- timers ---
+
+bool GtkWindowSystem::SetTimer(Hwnd hwnd, ui::TimerId id, int periodMs) {
+    if (Find(hwnd) == nullptr) {
+        return false;
+    }
+    timers_.Set(hwnd, id, periodMs, Now());
+    return true;
+}
+
+bool GtkWindowSystem::KillTimer(Hwnd hwnd, ui::TimerId id) {
+    return timers_.Kill(hwnd, id);
+}
+
+bool GtkWindowSystem::OnTimerSourceReady(int* timeoutMs) const {
+    *timeoutMs = -1;
+    const std::optional<std::int64_t> due = timers_.NextDue();
+    if (blocked_ || !due) {
+        return false;
+    }
+    const std::int64_t wait = *due - Now();
+    if (wait > 0) {
+        *timeoutMs = static_cast<int>(std::min<std::int64_t>(wait, 60'000));
+        return false;
+    }
+    return true;
+}
+
+void GtkWindowSystem::OnTimerSourceDispatch() {
+    if (const auto tick = timers_.TakeDue(Now())) {
+        Dispatch(tick->hwnd, ui::kWmTimer, tick->id, 0);
+        QueueDrawAll();
+    }
+}
+
+// --- geometry and state ---
+
+Rect GtkWindowSystem::GetWindowRect(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr ? window->rect : Rect{};
+}
+
+Rect GtkWindowSystem::GetClientRect(Hwnd hwnd) const {
+    const Rect rect = GetWindowRect(hwnd);
+    return {0, 0, rect.Width(), rect.Height()};
+}
+
+void GtkWindowSystem::MoveWindow(Hwnd hwnd, const Rect& rect) {
+    if (Find(hwnd) != nullptr) {
+        SetWindowBounds(hwnd, rect);
+    }
+}
+
+// The program moves or sizes the window: it learns the new rectangle at once, as from the system,
+// and the window manager is asked to follow.
+void GtkWindowSystem::SetWindowBounds(Hwnd hwnd, const Rect& rect) {
+    HostWindow& window = Get(hwnd);
+    const ui::Size max = MaxTrackSize();
+    window.rect = ui::RectFromXYWH(rect.left, rect.top, std::clamp(rect.Width(), 0, max.width),
+                                   std::clamp(rect.Height(), 0, max.height));
+    gtk_window_move(GTK_WINDOW(window.toplevel), window.rect.left, window.rect.top);
+    gtk_window_resize(GTK_WINDOW(window.toplevel), std::max(window.rect.Width(), 1),
+                      std::max(window.rect.Height(), 1));
+    ReportGeometry(hwnd);
+}
+
+// Tells the program the window's rectangle when it differs from what it was told last:
+// WM_WINDOWPOSCHANGED (whose default turns a size change into WM_SIZE), and a repaint of a new size.
+void GtkWindowSystem::ReportGeometry(Hwnd hwnd) {
+    HostWindow* window = Find(hwnd);
+    if (window == nullptr || window->rect == window->reportedRect) {
+        return;
+    }
+    const Rect before = std::exchange(window->reportedRect, window->rect);
+    const Rect& now = window->rect;
+    ui::WindowPos pos{hwnd, now.left, now.top, now.Width(), now.Height(), 0};
+    if (now.Width() == before.Width() && now.Height() == before.Height()) {
+        pos.flags |= ui::kSwpNoSize;
+    }
+    if (now.left == before.left && now.top == before.top) {
+        pos.flags |= ui::kSwpNoMove;
+    }
+    Dispatch(hwnd, ui::kWmWindowPosChanged, 0, reinterpret_cast<LParam>(&pos));
+    if ((pos.flags & ui::kSwpNoSize) == 0) {
+        InvalidateRect(hwnd, std::nullopt);
+    }
+}
+
+void GtkWindowSystem::SendSize(Hwnd hwnd) {
+    const HostWindow& window = Get(hwnd);
+    Dispatch(hwnd, ui::kWmSize, window.SizeKind(), window.SizeParam());
+}
+
+void GtkWindowSystem::SysCommand(Hwnd hwnd, WParam command) {
+    switch (command & 0xFFF0) {
+        case ui::kScMaximize:
+            Maximize(hwnd);
+            break;
+        case ui::kScRestore:
+            Restore(hwnd);
+            break;
+        case ui::kScMinimize:
+            Minimize(hwnd);
+            break;
+        case ui::kScClose:
+            Dispatch(hwnd, ui::kWmClose, 0, 0);
+            break;
+        case ui::kScMove:
+            ArmMove(hwnd);
+            break;
+        case ui::kScSize:
+            StartSizeDrag(hwnd, static_cast<int>(command & 0xF));
+            break;
+        default:
+            break;
+    }
+}
+
+// The window manager maximises; the zoomed state is set first, so that the WM_SIZE of the new size
+// already says maximised.
+void GtkWindowSystem::Maximize(Hwnd hwnd) {
+    HostWindow& window = Get(hwnd);
+    if (window.zoomed && !window.iconic) {
+        return;
+    }
+    if (!window.zoomed) {
+        window.restoreRect = window.rect;
+    }
+    window.zoomed = true;
+    if (window.iconic) {
+        window.iconic = false;
+        gtk_window_deiconify(GTK_WINDOW(window.toplevel));
+    }
+    window.visible = true;
+    gtk_window_maximize(GTK_WINDOW(window.toplevel));
+    gtk_widget_show(window.toplevel);
+}
+
+void GtkWindowSystem::Restore(Hwnd hwnd) {
+    HostWindow& window = Get(hwnd);
+    if (window.iconic) {
+        window.iconic = false;
+        gtk_window_deiconify(GTK_WINDOW(window.toplevel));
+        SendSize(hwnd);
+        InvalidateRect(hwnd, std::nullopt);
+        return;
+    }
+    if (window.zoomed) {
+        window.zoomed = false;
+        gtk_window_unmaximize(GTK_WINDOW(window.toplevel));
+    }
+}
+
+void GtkWindowSystem::Minimize(Hwnd hwnd) {
+    HostWindow& window = Get(hwnd);
+    if (window.iconic) {
+        return;
+    }
+    window.iconic = true;
+    SendSize(hwnd);
+    gtk_window_iconify(GTK_WINDOW(window.toplevel));
+}
+
+void GtkWindowSystem::ShowWindow(Hwnd hwnd, ui::ShowCommand command) {
+    HostWindow* window = Find(hwnd);
+    if (window == nullptr) {
+        return;
+    }
+    switch (command) {
+        case ui::ShowCommand::kHide:
+            window->visible = false;
+            gtk_widget_hide(window->toplevel);
+            window->pointerInside = false;
+            CheckLeave();
+            return;
+        case ui::ShowCommand::kMaximize:
+            Maximize(hwnd);
+            return;
+        case ui::ShowCommand::kMinimize:
+            Minimize(hwnd);
+            return;
+        case ui::ShowCommand::kRestore:
+            Restore(hwnd);
+            break;
+        case ui::ShowCommand::kShow:
+            break;
+    }
+    // One WM_SIZE reaches the window before it is first shown.
+    if (!window->shownOnce) {
+        window->shownOnce = true;
+        SendSize(hwnd);
+    }
+    window->visible = true;
+    gtk_window_present(GTK_WINDOW(window->toplevel));
+    InvalidateRect(hwnd, std::nullopt);
+}
+
+bool GtkWindowSystem::IsVisible(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr && window->visible;
+}
+
+bool GtkWindowSystem::IsZoomed(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr && window->zoomed;
+}
+
+bool GtkWindowSystem::IsIconic(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr && window->iconic;
+}
+
+std::string GtkWindowSystem::GetWindowText(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr ? window->text : std::string();
+}
+
+void GtkWindowSystem::SetWindowText(Hwnd hwnd, const std::string& text) {
+    HostWindow& window = Get(hwnd);
+    window.text = text;
+    gtk_window_set_title(GTK_WINDOW(window.toplevel), text.c_str());
+}
+
+void GtkWindowSystem::SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) {
+    HostWindow& window = Get(hwnd);
+    window.icon = std::move(imageBytes);
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    const bool read = gdk_pixbuf_loader_write(loader, window.icon.data(), window.icon.size(), nullptr) &&
+                      gdk_pixbuf_loader_close(loader, nullptr);
+    if (GdkPixbuf* pixbuf = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr) {
+        gtk_window_set_icon(GTK_WINDOW(window.toplevel), pixbuf);
+    }
+    g_object_unref(loader);
+}
+
+const std::vector<std::uint8_t>* GtkWindowSystem::IconBytes(LResult iconHandle) const {
+    HostWindow* window = Find(static_cast<Hwnd>(iconHandle));
+    return window != nullptr && !window->icon.empty() ? &window->icon : nullptr;
+}
+
+std::uint32_t GtkWindowSystem::GetStyle(Hwnd hwnd) const {
+    return Get(hwnd).style;
+}
+void GtkWindowSystem::SetStyle(Hwnd hwnd, std::uint32_t style) {
+    Get(hwnd).style = style;
+}
+std::uint32_t GtkWindowSystem::GetExStyle(Hwnd hwnd) const {
+    return Get(hwnd).exStyle;
+}
+void GtkWindowSystem::SetExStyle(Hwnd hwnd, std::uint32_t exStyle) {
+    Get(hwnd).exStyle = exStyle;
+    Get(hwnd).QueueDraw();
+}
+
+void GtkWindowSystem::SetProp(Hwnd hwnd, const std::string& name, std::intptr_t value) {
+    Get(hwnd).props[name] = value;
+}
+
+std::intptr_t GtkWindowSystem::GetProp(Hwnd hwnd, const std::string& name) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr ? window->Prop(name) : 0;
+}
+
+void GtkWindowSystem::SetWindowRegion(Hwnd hwnd, std::optional<ui::RoundRectRegion> region) {
+    HostWindow& window = Get(hwnd);
+    window.region = region;
+    ApplyRegion(window);
+}
+
+// The X11 shape extension cuts the window (bounding and input shape); without it the draw handler
+// paints the corners transparent and the input shape alone leaves them out.
+void GtkWindowSystem::ApplyRegion(HostWindow& window) {
+    cairo_region_t* shape = nullptr;
+    if (window.region) {
+        shape = cairo_region_create();
+        for (const Rect& row : RegionRows(*window.region)) {
+            const cairo_rectangle_int_t part{row.left, row.top, row.Width(), row.Height()};
+            cairo_region_union_rectangle(shape, &part);
+        }
+    }
+    if (gdk_display_supports_shapes(gtk_widget_get_display(window.toplevel))) {
+        gtk_widget_shape_combine_region(window.toplevel, shape);
+    }
+    gtk_widget_input_shape_combine_region(window.toplevel, shape);
+    if (shape != nullptr) {
+        cairo_region_destroy(shape);
+    }
+    window.QueueDraw();
+}
+
+// --- drawing ---
+
+gfx::Surface& GtkWindowSystem::WindowSurface(Hwnd hwnd) {
+    HostWindow& window = Get(hwnd);
+    if (!window.surface) {
+        const ui::Size max = MaxTrackSize();
+        window.surface = std::make_unique<gfx::Surface>(max.width, max.height);
+    }
+    return *window.surface;
+}
+
+void GtkWindowSystem::UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, ui::Size size) {
+    HostWindow& window = Get(hwnd);
+    if (!window.layered || window.layered->Width() != size.width || window.layered->Height() != size.height) {
+        window.layered = std::make_unique<gfx::Surface>(size.width, size.height);
+    }
+    gfx::BitBlt(*window.layered, 0, 0, size.width, size.height, source, 0, 0);
+    window.QueueDraw();
+}
+
+void GtkWindowSystem::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {
+    if (HostWindow* window = Find(hwnd)) {
+        window->Invalidate(rect);
+    }
+}
+
+Rect GtkWindowSystem::BeginPaint(Hwnd hwnd) {
+    return Get(hwnd).TakePaint();
+}
+
+void GtkWindowSystem::OnGdkExpose(const GdkEvent* event) {
+    for (const auto& [hwnd, window] : windows_) {
+        if (gtk_widget_get_window(window->toplevel) == event->expose.window && window->visible) {
+            const GdkRectangle& area = event->expose.area;
+            InvalidateRect(hwnd, ui::RectFromXYWH(area.x, area.y, area.width, area.height));
+        }
+    }
+}
+
+// --- screen facts ---
+
+namespace {
+
+GdkMonitor* PrimaryMonitor() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    return primary != nullptr ? primary : gdk_display_get_monitor(display, 0);
+}
+
+}  // namespace
+
+Rect GtkWindowSystem::WorkArea() const {
+    GdkRectangle area{0, 0, 1024, 768};
+    if (GdkMonitor* monitor = PrimaryMonitor()) {
+        gdk_monitor_get_workarea(monitor, &area);
+    }
+    return ui::RectFromXYWH(area.x, area.y, area.width, area.height);
+}
+
+// The largest monitor: no window grows past it.
+ui::Size GtkWindowSystem::MaxTrackSize() const {
+    GdkDisplay* display = gdk_display_get_default();
+    ui::Size largest{1024, 768};
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+        GdkRectangle geometry;
+        gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &geometry);
+        if (i == 0 || geometry.width * geometry.height > largest.width * largest.height) {
+            largest = {geometry.width, geometry.height};
+        }
+    }
+    return largest;
+}
+
+std::string GtkWindowSystem::DefaultUiFontFace() const {
+    gchar* name = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &name, nullptr);
+    PangoFontDescription* description = pango_font_description_from_string(name != nullptr ? name : "Sans");
+    const char* family = pango_font_description_get_family(description);
+    std::string face = family != nullptr ? family : "Sans";
+    pango_font_description_free(description);
+    g_free(name);
+    return face;
+}
+
+bool GtkWindowSystem::IsCtrlDown() const {
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+    return (gdk_keymap_get_modifier_state(keymap) & GDK_CONTROL_MASK) != 0;
+}
+
+std::string GtkWindowSystem::ImeResultString(Hwnd hwnd) const {
+    HostWindow* window = Find(hwnd);
+    return window != nullptr ? window->imeResult : std::string();
+}
+
+}  // namespace platform::gtk

@@ -1,0 +1,53 @@
+// One window of the GTK window system: the undecorated GtkWindow, the overlay that stacks the
+// native widgets over the drawing area, and the window's state as the program sees it (rectangle,
+// zoomed and minimised state, procedure, properties, region, surfaces, update rectangle).
+//
+// The drawing area's draw handler only copies the window surface (or the layered image) to the
+// screen; every GDK event is handed to the window system, which turns it into messages.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/Surface.h"
+#include "platform/gtk/WheelNotches.h"
+#include "platform/ui/WindowRecord.h"
+
+namespace platform::gtk {
+
+class GtkWindowSystem;
+
+class HostWindow : public ui::WindowRecord {
+  public:
+    HostWindow(GtkWindowSystem& system, ui::Hwnd hwnd, const ui::WindowOptions& options);
+    ~HostWindow();
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
+
+    GtkWindowSystem& system;
+    const ui::Hwnd hwnd;
+    GtkWidget* toplevel = nullptr;
+    GtkWidget* overlay = nullptr;
+    GtkWidget* area = nullptr;
+    GtkIMContext* im = nullptr;
+
+    ui::Rect reportedRect;  // what the last WM_WINDOWPOSCHANGED told
+    bool pointerInside = false;
+    bool geometryQueued = false;
+    std::unique_ptr<gfx::Surface> surface;
+    std::unique_ptr<gfx::Surface> layered;
+    WheelNotches wheel;
+
+    // Shows the window surface (or the layered image) in the drawing area.
+    void Draw(cairo_t* cr) const;
+    void QueueDraw() const;
+    // Places a native widget's overlay child at rect (client coordinates), above those of lower rank.
+    void AddChild(GtkWidget* child, int rank);
+};
+
+}  // namespace platform::gtk

@@ -1,0 +1,161 @@
+# Shell functions that drive the program on an X display with xdotool, for scripts/run's session
+# without a display and for the desktop tests. Sourced; they use $DISPLAY and set globals:
+#   WIN  the program's window id, OX/OY its screen position.
+
+# Starts Xvfb on a free display and openbox on it; sets DISPLAY, XVFB_PID and WM_PID.
+start_virtual_display() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  XVFB_PID=$!
+  local number
+  read -r -t 10 number <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$number"
+  openbox --sm-disable >/dev/null 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start" >&2
+  return 1
+}
+
+stop_virtual_display() {
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  WM_PID= XVFB_PID=
+}
+
+# True when something answers HTTP on host:port.
+answers() {
+  (exec 3<>"/dev/tcp/${1%:*}/${1#*:}") 2>/dev/null
+}
+
+# A loopback port that nothing answers on now.
+free_port() {
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 30000))
+    answers "127.0.0.1:$port" || { echo "$port"; return; }
+  done
+}
+
+# Waits up to 30 s for the service on host:port to answer.
+wait_for_service() {
+  for _ in $(seq 300); do
+    answers "$1" && return 0
+    sleep 0.1
+  done
+  echo "nothing answers on $1" >&2
+  return 1
+}
+
+# Waits for the program's window to be shown; sets WIN, OX, OY.
+wait_for_window() {
+  for _ in $(seq 200); do
+    WIN=$(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null | head -1 || true)
+    if [ -n "$WIN" ]; then
+      read_geometry
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "the program's window did not appear" >&2
+  return 1
+}
+
+# Sets OX, OY, WIDTH, HEIGHT from the window's geometry.
+read_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  OX=$X OY=$Y
+}
+
+# The darkest grey (0..1) in a screen rectangle: below 0.5 means text is drawn there.
+darkest() { # x y width height
+  import -window root -crop "${3}x${4}+${1}+${2}" -colorspace gray -format '%[fx:minima]' info: 2>/dev/null
+}
+
+# Waits up to 10 s for text to appear in a rectangle of the window (client coordinates).
+wait_for_text() { # x y width height
+  for _ in $(seq 100); do
+    awk -v v="$(darkest $((OX + $1)) $((OY + $2)) "$3" "$4")" 'BEGIN { exit !(v != "" && v < 0.5) }' && return 0
+    sleep 0.1
+  done
+  echo "no text appeared at $1,$2" >&2
+  return 1
+}
+
+# Clicks at a point of the window (client coordinates) with a button.
+click_at() { # x y [button]
+  xdotool mousemove $((OX + $1)) $((OY + $2)) click "${3:-1}"
+}
+
+# Types a keyword into the keyword box and presses Enter; waits for the first film row. The X
+# server's keyboard map changes for every character not on it, and a key sent while the program
+# is still reading the new map can be lost: the search is tried again then.
+search_films() { # keyword
+  for _ in 1 2 3; do
+    click_at 300 50
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 60 "$1"
+    sleep 0.5
+    xdotool key Return
+    wait_for_text 4 124 60 14 2>/dev/null && return 0
+  done
+  echo "no film was listed for $1" >&2
+  return 1
+}
+
+# Clicks the first film and waits for its first episode.
+list_first_film() {
+  click_at 30 131
+  wait_for_text 262 124 40 14
+}
+
+# Right-clicks the first episode and chooses the menu item at that position (separators skipped).
+choose_on_first_episode() { # item-number
+  click_at 300 131 3
+  sleep 0.8
+  local keys=()
+  for _ in $(seq "$1"); do keys+=(Down); done
+  xdotool key "${keys[@]}" Return
+}
+
+# Waits for a window whose title matches, then presses a key in it.
+answer_window() { # title key
+  for _ in $(seq 100); do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      sleep 0.3
+      xdotool key "$2"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no window \"$1\" appeared" >&2
+  return 1
+}
+
+# Copies the first episode's link and dismisses the message; prints the clipboard.
+copy_first_episode_link() {
+  choose_on_first_episode 3
+  answer_window '^信息：$' Return
+  xclip -o -selection clipboard
+}
+
+# Saves the first episode's seed file under the given path (typed into the save dialog).
+save_first_episode() { # path
+  choose_on_first_episode 4
+  answer_window '^另存为$' ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  answer_window '^信息：$' Return
+}
+
+screenshot() { # file
+  import -window root "$1"
+}

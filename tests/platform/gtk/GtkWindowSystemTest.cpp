@@ -1,0 +1,326 @@
+// The GTK window system on a real X server (Xvfb with openbox), driven with xdotool: the message
+// order the program relies on, the double-click rule, moves and maximising through the window
+// manager, mouse-leave, the held input of RunBlocking, menus and the clipboard.
+#include "platform/gtk/GtkWindowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/gfx/Surface.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace platform::gtk {
+namespace {
+
+using ui::Hwnd;
+using ui::LParam;
+using ui::Message;
+using ui::WParam;
+using Clock = std::chrono::steady_clock;
+
+struct Received {
+    Message message;
+    WParam wParam;
+    LParam lParam;
+};
+
+class GtkWindowSystemTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!testsupport::VirtualDisplay::Available()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        display = std::make_unique<testsupport::VirtualDisplay>();
+        ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
+        // No accessibility bus and no settings daemon on the test's display.
+        setenv("NO_AT_BRIDGE", "1", 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        int argc = 1;
+        char name[] = "gtk_tests";
+        char* args[] = {name, nullptr};
+        char** argv = args;
+        system = std::make_unique<GtkWindowSystem>(argc, argv);
+        ui::SetWindowSystem(system.get());
+    }
+
+    void TearDown() override { ui::SetWindowSystem(nullptr); }
+
+    // A shown window at (100, 100) whose procedure records every message, then passes it on.
+    Hwnd ShowRecordedWindow(int width = 300, int height = 200) {
+        const Hwnd hwnd = system->CreateWindow({ui::RectFromXYWH(100, 100, width, height), "test", true});
+        system->SetWindowProc(hwnd, [this](Hwnd h, Message m, WParam w, LParam l) {
+            received.push_back({m, w, l});
+            if (handler) {
+                handler(h, m, w, l);
+            }
+            return system->DefWindowProc(h, m, w, l);
+        });
+        system->ShowWindow(hwnd, ui::ShowCommand::kShow);
+        EXPECT_TRUE(PumpUntil([&] { return Count(ui::kWmPaint) > 0 && Mapped(hwnd); }));
+        Pump(200);  // the window manager's configure and expose
+        return hwnd;
+    }
+
+    bool Mapped(Hwnd hwnd) {
+        return display->Run("xdotool search --onlyvisible --name '^" + system->GetWindowText(hwnd) + "$'")
+                   .status == 0;
+    }
+
+    // Turns the loop until the condition holds, for at most five seconds.
+    bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!condition()) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
+            system->ProcessPendingMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    void Pump(int milliseconds) {
+        PumpUntil([] { return false; }, milliseconds);
+    }
+
+    int Count(Message message) const {
+        return static_cast<int>(std::count_if(received.begin(), received.end(),
+                                              [&](const Received& r) { return r.message == message; }));
+    }
+
+    std::vector<Message> MouseButtons() const {
+        std::vector<Message> buttons;
+        for (const Received& r : received) {
+            if (r.message >= ui::kWmLButtonDown && r.message <= ui::kWmRButtonDblClk) {
+                buttons.push_back(r.message);
+            }
+        }
+        return buttons;
+    }
+
+    void Xdotool(const std::string& arguments) { display->Run("xdotool " + arguments); }
+
+    std::unique_ptr<testsupport::VirtualDisplay> display;
+    std::unique_ptr<GtkWindowSystem> system;
+    std::vector<Received> received;
+    std::function<void(Hwnd, Message, WParam, LParam)> handler;
+};
+
+TEST_F(GtkWindowSystemTest, OneSizeBeforeTheWindowIsShownThenPaintOnTheExpose) {
+    const Hwnd hwnd = system->CreateWindow({ui::RectFromXYWH(100, 100, 320, 240), "first", true});
+    bool visibleAtSize = true;
+    system->SetWindowProc(hwnd, [&](Hwnd h, Message m, WParam w, LParam l) {
+        received.push_back({m, w, l});
+        if (m == ui::kWmSize && Count(ui::kWmSize) == 1) {
+            visibleAtSize = Mapped(h);
+        }
+        return system->DefWindowProc(h, m, w, l);
+    });
+    system->ShowWindow(hwnd, ui::ShowCommand::kShow);
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmPaint) > 0; }));
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front().message, ui::kWmSize);
+    EXPECT_EQ(received.front().lParam, ui::MakeLParam(320, 240));
+    EXPECT_FALSE(visibleAtSize);
+    EXPECT_EQ(system->GetClientRect(hwnd), (ui::Rect{0, 0, 320, 240}));
+
+    // What the window surface holds is what the screen shows; a region cuts the corners.
+    system->WindowSurface(hwnd).Fill(0xFF00FF00);
+    system->SetWindowRegion(hwnd, ui::RoundRectRegion{{0, 0, 321, 241}, 20, 20});
+    system->InvalidateRect(hwnd, std::nullopt);
+    Pump(300);
+    EXPECT_EQ(display->PixelAt(260, 200), "#00FF00");
+    EXPECT_EQ(display->PixelAt(101, 101), "#000000");  // the bare screen
+}
+
+TEST_F(GtkWindowSystemTest, TicksComeAfterPostedMessagesAndPainting) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    received.clear();
+    handler = [&](Hwnd h, Message m, WParam, LParam) {
+        if (m == ui::kWmTimer && Count(ui::kWmTimer) == 1) {
+            system->PostMessage(h, 0x400, 0, 0);
+            system->InvalidateRect(h, std::nullopt);
+        }
+    };
+    system->SetTimer(hwnd, 1, 10);
+    system->SetTimer(hwnd, 2, 10);
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmTimer) >= 2; }));
+    const auto first = std::find_if(received.begin(), received.end(),
+                                    [](const Received& r) { return r.message == ui::kWmTimer; });
+    ASSERT_GE(received.end() - first, 4);
+    std::vector<Message> order;
+    for (auto r = first; r != first + 4; ++r) {
+        order.push_back(r->message);
+    }
+    EXPECT_EQ(order, (std::vector<Message>{ui::kWmTimer, 0x400, ui::kWmPaint, ui::kWmTimer}));
+    EXPECT_EQ(first[0].wParam, 1u);
+    EXPECT_EQ(first[3].wParam, 2u);
+}
+
+TEST_F(GtkWindowSystemTest, TheLayerDecidesDoubleClicks) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    received.clear();
+    Xdotool("mousemove 200 200 click --repeat 2 --delay 80 1");
+    ASSERT_TRUE(PumpUntil([&] { return MouseButtons().size() >= 4; }));
+    EXPECT_EQ(MouseButtons(), (std::vector<Message>{ui::kWmLButtonDown, ui::kWmLButtonUp,
+                                                    ui::kWmLButtonDblClk, ui::kWmLButtonUp}));
+    // A press after the double-click time starts over; one too far from the first is no double-click.
+    received.clear();
+    Pump(600);
+    Xdotool("click 1 mousemove 210 200 click 1");
+    ASSERT_TRUE(PumpUntil([&] { return MouseButtons().size() >= 4; }));
+    EXPECT_EQ(MouseButtons(), (std::vector<Message>{ui::kWmLButtonDown, ui::kWmLButtonUp, ui::kWmLButtonDown,
+                                                    ui::kWmLButtonUp}));
+    const Received& down = received[static_cast<std::size_t>(
+        std::find_if(received.begin(), received.end(),
+                     [](const Received& r) { return r.message == ui::kWmLButtonDown; }) -
+        received.begin())];
+    EXPECT_EQ(ui::PointFromLParam(down.lParam), (ui::Point{100, 100}));
+    EXPECT_EQ(system->GetWindowRect(hwnd), ui::RectFromXYWH(100, 100, 300, 200));
+    EXPECT_EQ(system->GetCursorPos(), (ui::Point{210, 200}));
+}
+
+// The caption's way: every press asks for a move, a double-click maximises or restores.
+TEST_F(GtkWindowSystemTest, ADoubleClickOnTheCaptionMaximisesAndAPressAndDragMoves) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    handler = [&](Hwnd h, Message m, WParam, LParam) {
+        if (m == ui::kWmLButtonDown) {
+            system->SendMessage(h, ui::kWmNcLButtonDown, ui::kHtCaption, 0);
+        } else if (m == ui::kWmLButtonDblClk) {
+            system->SendMessage(h, ui::kWmSysCommand, system->IsZoomed(h) ? ui::kScRestore : ui::kScMaximize,
+                                0);
+        }
+    };
+    const ui::Rect work = system->WorkArea();
+    received.clear();
+    Xdotool("mousemove 200 110 click --repeat 2 --delay 80 1");
+    ASSERT_TRUE(PumpUntil([&] { return system->GetWindowRect(hwnd) == work; }));
+    EXPECT_TRUE(system->IsZoomed(hwnd));
+    PumpUntil([&] { return Count(ui::kWmSize) > 0; });
+    ASSERT_GT(Count(ui::kWmSize), 0);
+    const auto size = std::find_if(received.begin(), received.end(),
+                                   [](const Received& r) { return r.message == ui::kWmSize; });
+    EXPECT_EQ(size->wParam, ui::kSizeMaximized);
+    EXPECT_EQ(size->lParam, ui::MakeLParam(work.Width(), work.Height()));
+
+    Pump(600);
+    Xdotool("mousemove 200 10 click --repeat 2 --delay 80 1");
+    ASSERT_TRUE(
+        PumpUntil([&] { return system->GetWindowRect(hwnd) == ui::RectFromXYWH(100, 100, 300, 200); }));
+    EXPECT_FALSE(system->IsZoomed(hwnd));
+
+    // A press and a drag past the threshold moves the window with the pointer; the end is told.
+    Pump(600);
+    received.clear();
+    Xdotool("mousemove 200 110 mousedown 1");
+    Pump(100);
+    Xdotool("mousemove 220 120");
+    Pump(100);
+    Xdotool("mousemove 260 150");
+    Pump(100);
+    Xdotool("mouseup 1");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmExitSizeMove) == 1; }));
+    EXPECT_EQ(system->GetWindowRect(hwnd), ui::RectFromXYWH(160, 140, 300, 200));
+}
+
+TEST_F(GtkWindowSystemTest, OneLeaveWhenThePointerGoesAndNoneWhileTheCaptureHolds) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    Xdotool("mousemove 200 200");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseMove) > 0; }));
+    system->TrackMouseLeave(hwnd);
+    Pump(100);
+    EXPECT_EQ(Count(ui::kWmMouseLeave), 0);
+    Xdotool("mousemove 600 600");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseLeave) == 1; }));
+    Xdotool("mousemove 610 600");
+    Pump(100);
+    EXPECT_EQ(Count(ui::kWmMouseLeave), 1);
+    // Asked for while the pointer is outside: at once.
+    system->TrackMouseLeave(hwnd);
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseLeave) == 2; }));
+
+    // A press captures; the pointer leaving with the button held brings no leave until the release.
+    Xdotool("mousemove 200 200 mousedown 1");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonDown) == 1; }));
+    system->SetCapture(hwnd);
+    system->TrackMouseLeave(hwnd);
+    Xdotool("mousemove 600 600");
+    Pump(200);
+    EXPECT_EQ(Count(ui::kWmMouseLeave), 2);
+    const auto lastMove = std::find_if(received.rbegin(), received.rend(),
+                                       [](const Received& r) { return r.message == ui::kWmMouseMove; });
+    EXPECT_EQ(ui::PointFromLParam(lastMove->lParam), (ui::Point{500, 500}));  // the capture gets the moves
+    Xdotool("mouseup 1");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonUp) == 1; }));
+    system->ReleaseCapture();
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseLeave) == 3; }));
+}
+
+// While the program waits, the window keeps showing what was drawn, and the click and the ticks that
+// came meanwhile arrive afterwards, in order, without entering the procedure during the wait.
+TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    received.clear();
+    system->SetTimer(hwnd, 7, 20);
+    system->WindowSurface(hwnd).Fill(0xFFFF0000);
+    std::string shown;
+    bool enteredDuringWork = false;
+    system->RunBlocking([&] {
+        const std::size_t before = received.size();
+        display->Run("xdotool mousemove 200 200 click 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        shown = display->PixelAt(200, 200);
+        enteredDuringWork = received.size() != before;
+    });
+    EXPECT_FALSE(enteredDuringWork);
+    EXPECT_EQ(shown, "#FF0000");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonUp) == 1 && Count(ui::kWmTimer) > 0; }));
+    EXPECT_EQ(MouseButtons(), (std::vector<Message>{ui::kWmLButtonDown, ui::kWmLButtonUp}));
+    // At most one tick was pending, and it came after the input.
+    const auto firstTick = std::find_if(received.begin(), received.end(),
+                                        [](const Received& r) { return r.message == ui::kWmTimer; });
+    const auto firstDown = std::find_if(received.begin(), received.end(),
+                                        [](const Received& r) { return r.message == ui::kWmLButtonDown; });
+    EXPECT_LT(firstDown, firstTick);
+    EXPECT_EQ(std::count_if(firstTick, firstTick + std::min<std::ptrdiff_t>(3, received.end() - firstTick),
+                            [](const Received& r) { return r.message == ui::kWmTimer; }),
+              1);
+}
+
+TEST_F(GtkWindowSystemTest, APopupMenuReturnsTheChosenItemWhileTicksGoOn) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    received.clear();
+    system->SetTimer(hwnd, 3, 20);
+    const ui::Menu menu{{{11, "本地播放"}, {0, "-"}, {12, "复制快播连接到剪切板"}, {13, "另存为"}}};
+    std::thread user([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        display->Run("xdotool key Down Down Return");
+    });
+    Xdotool("mousemove 150 150");
+    const int chosen = system->TrackPopupMenu(hwnd, menu, {150, 150});
+    user.join();
+    EXPECT_EQ(chosen, 12);
+    EXPECT_GT(Count(ui::kWmTimer), 5);
+
+    std::thread dismiss([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        display->Run("xdotool key Escape");
+    });
+    EXPECT_EQ(system->TrackPopupMenu(hwnd, menu, {150, 150}), 0);
+    dismiss.join();
+}
+
+TEST_F(GtkWindowSystemTest, TheClipboardHoldsTheTextForOtherPrograms) {
+    ShowRecordedWindow();
+    ASSERT_TRUE(system->SetClipboardText("qvod://1|AB|寒江兄弟 CD1.avi|"));
+    std::string pasted;
+    // The program answers the other program's request while it waits.
+    system->RunBlocking([&] { pasted = display->Run("xclip -o -selection clipboard").output; });
+    EXPECT_EQ(pasted, "qvod://1|AB|寒江兄弟 CD1.avi|");
+}
+
+}  // namespace
+}  // namespace platform::gtk
