@@ -585,6 +585,9 @@ void GtkWindowSystem::ShowWindow(Hwnd hwnd, ui::ShowCommand command) {
     if (!window->shownOnce) {
         window->shownOnce = true;
         SendSize(hwnd);
+        // The window starts with the keyboard on its drawing, as the system leaves a new window: GTK
+        // would otherwise give it to the first entry, whose focus handler may change its text.
+        gtk_window_set_focus(GTK_WINDOW(window->toplevel), window->area);
     }
     window->visible = true;
     gtk_window_present(GTK_WINDOW(window->toplevel));

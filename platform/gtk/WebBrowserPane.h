@@ -22,11 +22,14 @@ class WebBrowserPane final : public ui::BrowserPane, public NativeWidget {
     bool Visible() const override { return Shown(); }
 
   private:
+    static gboolean OnFirstDraw(GtkWidget* toplevel, cairo_t* cr, gpointer self);
     static gboolean MakeView(gpointer self);
 
     GtkWidget* view_ = nullptr;
     std::string address_;
     unsigned pending_ = 0;
+    GtkWidget* toplevel_ = nullptr;
+    gulong firstDraw_ = 0;
 };
 
 }  // namespace platform::gtk
