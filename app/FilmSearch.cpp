@@ -1,5 +1,7 @@
 #include "app/FilmSearch.h"
 
+#include "app/MainLayout.h"
+
 #include "app/model/FilmRecords.h"
 #include "app/model/Player.h"
 #include "app/model/StatusTexts.h"
@@ -37,10 +39,8 @@ void FilmSearch::Run() {
 }
 
 void FilmSearch::ShowFilmListAlone() {
-    const platform::ui::Size size = main_.Size();
     main_.episodeList.Visible(0);
-    main_.filmList.Move(2, 101, size.width - 4, size.height - 140);
-    main_.filmList.SetColumnWidth(1, size.width - 4);
+    PlaceFilmListAlone(main_);
     main_.filmList.ClearRows();
 }
 

@@ -17,12 +17,17 @@ void LayOutLists(MainWindow& main, platform::ui::Size window) {
         main.episodeList.Move(254, 101, window.width - 258, window.height - 140);
         main.episodeList.SetColumnWidth(3, static_cast<int>(main.episodeList.GetWidth()) - 120);
     } else {
-        main.filmList.Move(2, 101, window.width - 4, window.height - 140);
-        main.filmList.SetColumnWidth(1, window.width - 4);
+        PlaceFilmListAlone(main);
     }
 }
 
 }  // namespace
+
+void PlaceFilmListAlone(MainWindow& main) {
+    const platform::ui::Size window = main.Size();
+    main.filmList.Move(2, 101, window.width - 4, window.height - 140);
+    main.filmList.SetColumnWidth(1, window.width - 4);
+}
 
 void LayOutMainWindow(MainWindow& main, int width, int height) {
     const platform::ui::Size window = main.Size();

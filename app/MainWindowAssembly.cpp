@@ -22,6 +22,9 @@ toolkit::LinkLabelOptions LinkLooks(toolkit::ARGB linkColour) {
 }  // namespace
 
 void MainWindowAssembly::OnCreated() {
+    // Registered before the take-over, so that the take-over's full redraw already paints the
+    // backdrop and no second full redraw is needed.
+    main_.skinnedWindow.SetPaintBackgroundHandler(PaintMainBackdrop);
     main_.skinnedWindow.Attach(main_.window, {.backgroundColour = kSkinColour, .animateControls = 1});
     main_.keywordBox->SetText(std::string(kHintText));
     main_.browserPane->Navigate(service::StartPageAddress());
@@ -29,15 +32,12 @@ void MainWindowAssembly::OnCreated() {
     CreateLists();
     CreateStatusAndLinks();
     BindHandlers();
-    // The window was drawn when it was taken over, before the backdrop routine was registered.
-    main_.skinnedWindow.Redraw();
 }
 
 void MainWindowAssembly::CreateSearchControls() {
     const platform::ui::Hwnd window = main_.window;
     main_.playAddressButton.Create(window, 0, 0, 24, 24, resources::PlayIconPng(), {.visible = 0});
     main_.playAddressButton.SetTooltipText("开始播放地址栏里的文件");
-    main_.skinnedWindow.SetPaintBackgroundHandler(PaintMainBackdrop);
     main_.searchButton.Create(window, "搜索", 712, 472, 50, 24,
                               {.textColour = 0xFF000000, .font = {.size = 20}, .textEffect = kGlow});
     main_.searchButton.SetTooltipText("开始搜索");

@@ -468,14 +468,7 @@ void GtkWindowSystem::ReportGeometry(Hwnd hwnd) {
         return;
     }
     const Rect before = std::exchange(window->reportedRect, window->rect);
-    const Rect& now = window->rect;
-    ui::WindowPos pos{hwnd, now.left, now.top, now.Width(), now.Height(), 0};
-    if (now.Width() == before.Width() && now.Height() == before.Height()) {
-        pos.flags |= ui::kSwpNoSize;
-    }
-    if (now.left == before.left && now.top == before.top) {
-        pos.flags |= ui::kSwpNoMove;
-    }
+    ui::WindowPos pos = ui::PositionChange(hwnd, before, window->rect);
     Dispatch(hwnd, ui::kWmWindowPosChanged, 0, reinterpret_cast<LParam>(&pos));
     if ((pos.flags & ui::kSwpNoSize) == 0) {
         InvalidateRect(hwnd, std::nullopt);

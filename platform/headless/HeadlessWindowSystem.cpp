@@ -401,13 +401,7 @@ void HeadlessWindowSystem::SetWindowBounds(Hwnd hwnd, const Rect& rect) {
     ui::Size max = MaxTrackSize();
     Rect capped = ui::RectFromXYWH(rect.left, rect.top, std::clamp(rect.Width(), 0, max.width),
                                    std::clamp(rect.Height(), 0, max.height));
-    ui::WindowPos pos{hwnd, capped.left, capped.top, capped.Width(), capped.Height(), 0};
-    if (capped.Width() == window.rect.Width() && capped.Height() == window.rect.Height()) {
-        pos.flags |= ui::kSwpNoSize;
-    }
-    if (capped.left == window.rect.left && capped.top == window.rect.top) {
-        pos.flags |= ui::kSwpNoMove;
-    }
+    ui::WindowPos pos = ui::PositionChange(hwnd, window.rect, capped);
     window.rect = capped;
     Dispatch(hwnd, ui::kWmWindowPosChanged, 0, reinterpret_cast<LParam>(&pos));
     if ((pos.flags & ui::kSwpNoSize) == 0) {

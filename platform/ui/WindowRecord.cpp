@@ -29,6 +29,17 @@ std::intptr_t WindowRecord::Prop(const std::string& name) const {
     return found == props.end() ? 0 : found->second;
 }
 
+WindowPos PositionChange(Hwnd hwnd, const Rect& before, const Rect& now) {
+    WindowPos pos{hwnd, now.left, now.top, now.Width(), now.Height(), 0};
+    if (now.Width() == before.Width() && now.Height() == before.Height()) {
+        pos.flags |= kSwpNoSize;
+    }
+    if (now.left == before.left && now.top == before.top) {
+        pos.flags |= kSwpNoMove;
+    }
+    return pos;
+}
+
 LResult DefaultWindowProcedure(WindowSystem& system, const WindowRecord& window, Hwnd hwnd, Message message,
                                WParam, LParam lParam) {
     switch (message) {

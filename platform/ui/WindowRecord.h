@@ -42,6 +42,10 @@ struct WindowRecord {
     std::intptr_t Prop(const std::string& name) const;
 };
 
+// WM_WINDOWPOSCHANGED's record for a window whose rectangle went from before to now: the new place
+// and size, with SWP_NOSIZE and SWP_NOMOVE for what stayed.
+WindowPos PositionChange(Hwnd hwnd, const Rect& before, const Rect& now);
+
 // What the system does with a message no procedure handled, for what both window systems do alike:
 // WM_CLOSE destroys the window, the main window's WM_DESTROY ends the loop, a size change in
 // WM_WINDOWPOSCHANGED becomes WM_SIZE, WM_GETMINMAXINFO tells the work area and the largest size,
