@@ -40,6 +40,7 @@ class ConnectionShare {
 
 // Set once, before the first request.
 RequestObserver g_observer;
+TransportLimits g_defaultLimits;
 
 TransportFailure FailureOf(CURLcode result) {
     switch (result) {
@@ -83,6 +84,14 @@ struct HeaderList {
 
 void SetRequestObserver(RequestObserver observer) {
     g_observer = std::move(observer);
+}
+
+void SetDefaultLimits(const TransportLimits& limits) {
+    g_defaultLimits = limits;
+}
+
+const TransportLimits& DefaultLimits() {
+    return g_defaultLimits;
 }
 
 struct HttpTransport::Curl {

@@ -36,9 +36,15 @@ struct TransportLimits {
     size_t maxBodyBytes = 32u << 20;
 };
 
+// The limits of every transport made without limits of its own, as the program's requests are. The
+// program keeps the values above; a test shortens them to see a silent service time out without
+// waiting out the whole limit. Set before requests are made, as the observer is.
+void SetDefaultLimits(const TransportLimits& limits);
+const TransportLimits& DefaultLimits();
+
 class HttpTransport {
   public:
-    explicit HttpTransport(TransportLimits limits = {});
+    explicit HttpTransport(TransportLimits limits = DefaultLimits());
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
     ~HttpTransport();
