@@ -178,7 +178,7 @@ answer_window() { # title key
 copy_first_episode_link() {
   choose_on_first_episode 3 || return 1
   answer_window '^信息：$' Return || return 1
-  xclip -o -selection clipboard
+  timeout 5 xclip -o -selection clipboard
 }
 
 # Saves the first episode's seed file under the given path (typed into the save dialog).

@@ -54,7 +54,7 @@ search_films "$keyword" || fail "no films listed"
 list_first_film || fail "no episode with a link listed"
 screenshot "$artifacts/listing.png"
 echo "screenshot after the listing: $artifacts/listing.png"
-link=$(xclip -o -selection clipboard) || fail "the clipboard cannot be read"
+link=$EPISODE_LINK
 case "$link" in
   qvod://*"|寒江兄弟 CD1.avi|") echo "clipboard: $link" ;;
   *) fail "clipboard holds \"$link\"" ;;

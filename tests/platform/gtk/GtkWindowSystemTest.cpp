@@ -418,7 +418,7 @@ TEST_F(GtkWindowSystemTest, TheClipboardHoldsTheTextForOtherPrograms) {
     ASSERT_TRUE(system->SetClipboardText("qvod://1|AB|寒江兄弟 CD1.avi|"));
     std::string pasted;
     // The program answers the other program's request while it waits.
-    system->RunBlocking([&] { pasted = display->Run("xclip -o -selection clipboard").output; });
+    system->RunBlocking([&] { pasted = display->Run("timeout 5 xclip -o -selection clipboard").output; });
     EXPECT_EQ(pasted, "qvod://1|AB|寒江兄弟 CD1.avi|");
 }
 
