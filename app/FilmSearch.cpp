@@ -2,9 +2,9 @@
 
 #include "app/MainLayout.h"
 
-#include "app/model/FilmRecords.h"
-#include "app/model/Player.h"
-#include "app/model/StatusTexts.h"
+#include "app/domain/FilmRecords.h"
+#include "app/domain/Player.h"
+#include "app/domain/StatusTexts.h"
 
 namespace app {
 
@@ -14,27 +14,27 @@ void FilmSearch::Run() {
     main_.progressBar.SecondaryValue(0);
     main_.suggestionList->Show(false);
     const std::string keyword = main_.keywordBox->Text();
-    main_.statusLabel.Text(model::SearchingStatus(keyword));
+    main_.statusLabel.Text(domain::SearchingStatus(keyword));
     ShowFilmListAlone();
 
     const bool qvod = main_.sourceButtons[0].Checked() == 1;
     main_.sourceFlag = qvod ? 1 : 0;
-    const model::Player player = qvod ? model::Player::kQvod : model::Player::kBaidu;
+    const domain::Player player = qvod ? domain::Player::kQvod : domain::Player::kBaidu;
     const service::ExchangeResult result =
         main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
 
-    const std::vector<model::FilmRecord> records = model::ParseFilmRecords(result.text);
+    const std::vector<domain::FilmRecord> records = domain::ParseFilmRecords(result.text);
     main_.progressBar.SecondaryValue(50);
-    const std::string tag(model::SourceTag(player));
-    for (const model::FilmRecord& record : records) {
+    const std::string tag(domain::SourceTag(player));
+    for (const domain::FilmRecord& record : records) {
         const int row = main_.filmList.AddRow({.text = record.title});
         main_.filmList.SetCell(row, 2, {.text = record.code});
         main_.filmList.SetCell(row, 3, {.text = tag});
     }
     main_.filmList.Refresh();
     const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(failed ? model::SearchFailedStatus(result)
-                                  : model::SearchDoneStatus(records.size(), keyword));
+    main_.statusLabel.Text(failed ? domain::SearchFailedStatus(result)
+                                  : domain::SearchDoneStatus(records.size(), keyword));
     main_.progressBar.SecondaryValue(100);
 }
 

@@ -3,12 +3,12 @@
 // holds a record separator.
 #include <string>
 
-#include "app/model/FilmRecords.h"
+#include "app/domain/FilmRecords.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view result(reinterpret_cast<const char*>(data), size);
-    const std::vector<app::model::FilmRecord> films = app::model::ParseFilmRecords(result);
+    const std::vector<app::domain::FilmRecord> films = app::domain::ParseFilmRecords(result);
 
     size_t separators = 0;
     for (size_t at = result.find("\r\n"); at != std::string_view::npos; at = result.find("\r\n", at + 2)) {
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(films.size() <= separators + 1);
     FUZZ_CHECK(result.empty() == films.empty());
-    for (const app::model::FilmRecord& film : films) {
+    for (const app::domain::FilmRecord& film : films) {
         FUZZ_CHECK(film.code.find("\r\n") == std::string::npos && film.code.find("$$") == std::string::npos);
         FUZZ_CHECK(film.title.find("\r\n") == std::string::npos &&
                    film.title.find("$RU$") == std::string::npos);

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/net/HttpTransport.h"
 #include "searchd/SoapReply.h"
 #include "tests/app/scenario/ScenarioFixture.h"
 
@@ -19,22 +18,6 @@ using testing_support::Reply;
 std::string SearchReply(const std::string& result) {
     return Reply(200, searchd::SoapReply::Result(searchd::Operation::kSearchVod, result));
 }
-
-// The program's requests give up after a shorter time for as long as the object lives.
-class ShortRequestLimits {
-  public:
-    explicit ShortRequestLimits(std::chrono::milliseconds total) : before_(platform::net::DefaultLimits()) {
-        platform::net::TransportLimits limits = before_;
-        limits.total = total;
-        platform::net::SetDefaultLimits(limits);
-    }
-    ShortRequestLimits(const ShortRequestLimits&) = delete;
-    ShortRequestLimits& operator=(const ShortRequestLimits&) = delete;
-    ~ShortRequestLimits() { platform::net::SetDefaultLimits(before_); }
-
-  private:
-    platform::net::TransportLimits before_;
-};
 
 class FailingNetworkScenarioTest : public ScenarioFixture {
   protected:
@@ -106,7 +89,6 @@ TEST_F(FailingNetworkScenarioTest, TenThousandRecordsAreListedAndCounted) {
 
 // A service that takes the connection and never answers: the request's time limit ends the wait.
 TEST_F(FailingNetworkScenarioTest, ServiceThatNeverAnswersTimesOut) {
-    const ShortRequestLimits limits(std::chrono::milliseconds(300));
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
