@@ -87,8 +87,10 @@ TEST_F(FailingNetworkScenarioTest, TenThousandRecordsAreListedAndCounted) {
     EXPECT_EQ(state["films"]["rows"][9999][0], "Film 10000");
 }
 
-// A service that takes the connection and never answers: the request's time limit ends the wait.
+// A service that takes the connection and never answers: the request's time limit, shortened for
+// the test, ends the wait.
 TEST_F(FailingNetworkScenarioTest, ServiceThatNeverAnswersTimesOut) {
+    requestLimits.total = std::chrono::milliseconds(300);
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -48,7 +48,7 @@ class ScenarioFixture : public ::testing::Test {
         std::istringstream in(script);
         std::ostringstream out;
         {
-            scenario::ScenarioRunner runner(out, programFolder);
+            scenario::ScenarioRunner runner(out, programFolder, requestLimits);
             runner.Run(in);
         }
         std::vector<Json> lines;
@@ -78,6 +78,8 @@ class ScenarioFixture : public ::testing::Test {
     const std::filesystem::path& Folder() const { return folder_; }
 
     FakeSearchService service;
+    // The limits of the program's requests in the runs that follow.
+    platform::net::TransportLimits requestLimits;
 
   private:
     std::filesystem::path folder_;
