@@ -1,4 +1,9 @@
 // The program: its global objects, the start-up that shows the main window, and the exit routine.
+//
+// The five "main" units: MainWindow holds what is on the main window; MainForm creates the window
+// and its native parts; MainWindowAssembly creates the drawn controls and binds their handlers;
+// MainLayout places everything for a window size; Application owns them all, starts and ends.
+//
 // Written against the installed window system, so it runs the same on every backend:
 //
 //     app::Application application;

@@ -29,8 +29,8 @@ class TransportHolder {
     }
 
     void Open(std::string_view method, std::string_view address);
-    void SendText(std::string_view body);
-    void SendBytes(std::string_view body);
+    // Sends the request with the body as it stands.
+    void Send(std::string_view body);
     void SetRequestHeader(std::string_view name, std::string_view value);
     std::string ResponseHeader(std::string_view name) const;
     std::string AllResponseHeaders() const;
