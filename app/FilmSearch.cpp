@@ -10,7 +10,8 @@ namespace app {
 
 void FilmSearch::Run() {
     platform::ui::Ui().ProcessPendingMessages();
-    main_.browserPane->Show(false);
+    // The start page is hidden for good: the pane goes, and with it the browser's own processes.
+    main_.browserPane.reset();
     main_.progressBar.SecondaryValue(0);
     main_.suggestionList->Show(false);
     const std::string keyword = main_.keywordBox->Text();
