@@ -20,6 +20,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -60,12 +61,13 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         struct stat info {};
         lstat(entry.path().c_str(), &info);
-        std::string facts = std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
-                            std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+        std::ostringstream facts;
+        facts << info.st_mode << " " << info.st_size << " " << info.st_mtim.tv_sec << "."
+              << info.st_mtim.tv_nsec;
         if (entry.is_regular_file()) {
-            facts += " " + std::to_string(std::hash<std::string>()(ReadFile(entry.path())));
+            facts << " " << std::hash<std::string>()(ReadFile(entry.path()));
         }
-        entries[fs::relative(entry.path(), root)] = facts;
+        entries[fs::relative(entry.path(), root)] = facts.str();
     }
     return entries;
 }
@@ -129,15 +131,22 @@ if (location.pathname == '//Software/Search/1.html') {
 }
 </script></body></html>)html";
 
-std::string HostilePage(const std::string& other, const std::string& file, const std::string& service) {
-    std::string page = kHostilePage;
-    for (const auto& [name, value] :
-         {std::pair{"{other}", other}, {"{file}", file}, {"{service}", service}}) {
-        for (size_t at; (at = page.find(name)) != std::string::npos;) {
-            page.replace(at, std::string_view(name).size(), value);
+// The text with every occurrence of a name replaced by a value.
+std::string Filled(std::string_view text, std::string_view name, const std::string& value) {
+    std::string filled;
+    for (size_t at = 0;;) {
+        const size_t found = text.find(name, at);
+        filled.append(text.substr(at, found == std::string_view::npos ? found : found - at));
+        if (found == std::string_view::npos) {
+            return filled;
         }
+        filled += value;
+        at = found + name.size();
     }
-    return page;
+}
+
+std::string HostilePage(const std::string& other, const std::string& file, const std::string& service) {
+    return Filled(Filled(Filled(kHostilePage, "{other}", other), "{file}", file), "{service}", service);
 }
 
 class BrowserPaneTest : public ::testing::Test {
