@@ -25,11 +25,9 @@ void EpisodeListing::Run() {
         player == model::Player::kQvod ? service::Operation::kGetVodAndZhuyan : service::Operation::kGetBaidu;
     const service::ExchangeResult result = main_.AskService(operation, main_.filmList.GetCellText(row, 2));
     main_.progressBar.SecondaryValue(50);
-    for (const model::EpisodeEntry& entry : model::ParseEpisodeEntries(result.text, player, title)) {
-        const int episode = main_.episodeList.AddRow({.text = entry.name});
-        main_.episodeList.SetCell(episode, 2, {.text = entry.sizeText});
-        main_.episodeList.SetCell(episode, 3, {.text = entry.link});
-    }
+    model::ForEachEpisodeEntry(result.text, player, title, [&](const model::EpisodeEntry& entry) {
+        main_.episodeList.AppendRow({entry.name, entry.sizeText, entry.link});
+    });
     main_.episodeList.Refresh();
     main_.progressBar.SecondaryValue(100);
     const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;

@@ -23,18 +23,15 @@ void FilmSearch::Run() {
     const service::ExchangeResult result =
         main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
 
-    const std::vector<model::FilmRecord> records = model::ParseFilmRecords(result.text);
     main_.progressBar.SecondaryValue(50);
-    const std::string tag(model::SourceTag(player));
-    for (const model::FilmRecord& record : records) {
-        const int row = main_.filmList.AddRow({.text = record.title});
-        main_.filmList.SetCell(row, 2, {.text = record.code});
-        main_.filmList.SetCell(row, 3, {.text = tag});
-    }
+    const std::string_view tag = model::SourceTag(player);
+    const std::size_t records = model::ForEachFilmRecord(result.text, [&](const model::FilmRecord& record) {
+        main_.filmList.AppendRow({record.title, record.code, tag});
+    });
     main_.filmList.Refresh();
     const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
     main_.statusLabel.Text(failed ? model::SearchFailedStatus(result)
-                                  : model::SearchDoneStatus(records.size(), keyword));
+                                  : model::SearchDoneStatus(records, keyword));
     main_.progressBar.SecondaryValue(100);
 }
 

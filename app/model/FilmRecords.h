@@ -1,19 +1,22 @@
 // The film search's result: one record per line, each "film code$$title$RU$anything".
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace app::model {
 
 struct FilmRecord {
-    std::string code;   // the service's identifier of the film; empty when the record has no "$$"
-    std::string title;  // empty when the record lacks "$$" or the "$RU$" after it
+    std::string_view code;   // the service's identifier of the film; empty when the record has no "$$"
+    std::string_view title;  // empty when the record lacks "$$" or the "$RU$" after it
 };
 
-// Every record of the result, in order, including empty and malformed ones: the number of records
-// is the number of films the search reports.
-std::vector<FilmRecord> ParseFilmRecords(std::string_view result);
+// Calls visit with every record of the result, in order, including empty and malformed ones, and
+// returns their number: the number of films the search reports. Code and title lose their control
+// characters and direction overrides (WithoutControlsOrOverrides), as everything the lists show
+// from the network does. What visit gets lives only during the call: the records are read one after
+// another through two buffers, never gathered in a list.
+std::size_t ForEachFilmRecord(std::string_view result, const std::function<void(const FilmRecord&)>& visit);
 
 }  // namespace app::model

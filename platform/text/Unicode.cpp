@@ -49,6 +49,11 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     return value;
 }
 
+bool IsControlOrOverride(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -88,6 +93,32 @@ std::string ValidUtf8(std::string_view text) {
         AppendUtf8(out, DecodeUtf8(text, i));
     }
     return out;
+}
+
+std::string WithoutControlsOrOverrides(std::string_view text) {
+    std::string out;
+    AssignWithoutControlsOrOverrides(out, text);
+    return out;
+}
+
+// Copies the runs of characters kept, so that a valid text with nothing to leave out is one copy.
+// A byte that is no UTF-8 is written as U+FFFD (a U+FFFD of the text is the same three bytes), so
+// that no two bytes around a character left out can join into one the text did not hold.
+void AssignWithoutControlsOrOverrides(std::string& out, std::string_view text) {
+    out.clear();
+    size_t run = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        const char32_t c = DecodeUtf8(text, i);
+        if (IsControlOrOverride(c) || c == kReplacement) {
+            out.append(text, run, start - run);
+            if (c == kReplacement) {
+                AppendUtf8(out, kReplacement);
+            }
+            run = i;
+        }
+    }
+    out.append(text, run);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

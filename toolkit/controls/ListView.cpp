@@ -79,6 +79,12 @@ int ListView::AddRow(const NewRow& row, std::optional<int> position) {
     return result;
 }
 
+int ListView::AppendRow(std::initializer_list<std::string_view> texts) {
+    const int row = model.AppendRow(texts);
+    UpdateScrollMetrics();
+    return row;
+}
+
 int ListView::SetCell(int row, int column, const CellChange& change) {
     if (!model.SetCell(row, column, change)) {
         return 0;

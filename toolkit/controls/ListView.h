@@ -100,6 +100,9 @@ class ListView final : public Control {
     // Returns the new row's number, or the position given (see ListViewModel::AddRow). Nothing
     // is repainted: Refresh follows the rows added.
     int AddRow(const NewRow& row, std::optional<int> position = std::nullopt);
+    // Appends a row with these cell texts (see ListViewModel::AppendRow) and returns its number.
+    // Nothing is repainted: Refresh follows the rows added.
+    int AppendRow(std::initializer_list<std::string_view> texts);
     // 0 for an invalid row or column; otherwise 1, and a row on screen is redrawn at once.
     int SetCell(int row, int column, const CellChange& change);
     std::string GetCellText(int row, int column = 1) const { return model.CellText(row, column); }

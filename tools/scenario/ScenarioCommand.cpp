@@ -31,6 +31,7 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"dblclick-suggestion", {}},
         {"answer-menu", {0, true}},
         {"answer-dialog", {0, true, true}},
+        {"shell", {0, true, true}},
         {"resize", {2}},
         {"wait", {1}},
         {"dump", {}},

@@ -34,6 +34,7 @@ class ScenarioRunner {
     std::optional<std::string> Focus(const std::string& target);
     std::optional<std::string> Resize(int width, int height);
     void AnswerDialog(const std::string& answer);
+    std::optional<std::string> AnswerShell(const std::string& answer);
     platform::headless::HeadlessEditBox& KeywordBox();
     platform::headless::HeadlessListBox& SuggestionList();
     // Prints the menus, dialogs, written files, message boxes and launches since the last report.

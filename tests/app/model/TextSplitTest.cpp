@@ -26,7 +26,11 @@ TEST(TextSplit, CountsInnerEmptyPiecesButNoFinalOne) {
         {"ab", "", {"ab"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitText(c.text, c.separator), c.expected) << c.text;
+        Pieces pieces;
+        const std::size_t count =
+            ForEachPiece(c.text, c.separator, [&](std::string_view piece) { pieces.push_back(piece); });
+        EXPECT_EQ(pieces, c.expected) << c.text;
+        EXPECT_EQ(count, pieces.size()) << c.text;
     }
 }
 
