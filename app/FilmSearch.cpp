@@ -25,7 +25,9 @@ void FilmSearch::Run() {
 
     main_.progressBar.SecondaryValue(50);
     const std::string_view tag = model::SourceTag(player);
-    const std::size_t records = model::ForEachFilmRecord(result.text, [&](const model::FilmRecord& record) {
+    const std::size_t records = model::CountFilmRecords(result.text);
+    main_.filmList.ReserveRows(records);
+    model::ForEachFilmRecord(result.text, [&](const model::FilmRecord& record) {
         main_.filmList.AppendRow({record.title, record.code, tag});
     });
     main_.filmList.Refresh();

@@ -10,7 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view result(reinterpret_cast<const char*>(data), size);
     const bool plain = fuzz::IsValidUtf8(result) && !fuzz::HasControlOrOverride(result);
-    const size_t records = app::model::ForEachFilmRecord(result, [&](const app::model::FilmRecord& film) {
+    size_t records = 0;
+    app::model::ForEachFilmRecord(result, [&](const app::model::FilmRecord& film) {
+        ++records;
         FUZZ_CHECK(fuzz::IsValidUtf8(film.code) && !fuzz::HasControlOrOverride(film.code));
         FUZZ_CHECK(fuzz::IsValidUtf8(film.title) && !fuzz::HasControlOrOverride(film.title));
         if (!plain) {
@@ -27,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++separators;
     }
     FUZZ_CHECK(records == (result.empty() ? 0 : separators + (result.ends_with("\r\n") ? 0 : 1)));
+    FUZZ_CHECK(records == app::model::CountFilmRecords(result));
     return 0;
 }

@@ -29,10 +29,14 @@ FilmRecord CutRecord(std::string_view record) {
 
 }  // namespace
 
-std::size_t ForEachFilmRecord(std::string_view result, const std::function<void(const FilmRecord&)>& visit) {
+std::size_t CountFilmRecords(std::string_view result) {
+    return CountPieces(result, kRecordSeparator);
+}
+
+void ForEachFilmRecord(std::string_view result, const std::function<void(const FilmRecord&)>& visit) {
     std::string code;
     std::string title;
-    return ForEachPiece(result, kRecordSeparator, [&](std::string_view record) {
+    ForEachPiece(result, kRecordSeparator, [&](std::string_view record) {
         const FilmRecord cut = CutRecord(record);
         platform::text::AssignWithoutControlsOrOverrides(code, cut.code);
         platform::text::AssignWithoutControlsOrOverrides(title, cut.title);

@@ -10,8 +10,11 @@ namespace app::model {
 
 // Calls visit with each piece in order, pointing into text (no list of the pieces is made, so a
 // text of millions of pieces costs no more memory than the text). An empty separator gives the
-// whole text as one piece. Returns the number of pieces.
-std::size_t ForEachPiece(std::string_view text, std::string_view separator,
-                         const std::function<void(std::string_view)>& visit);
+// whole text as one piece.
+void ForEachPiece(std::string_view text, std::string_view separator,
+                  const std::function<void(std::string_view)>& visit);
+
+// The number of pieces ForEachPiece gives.
+std::size_t CountPieces(std::string_view text, std::string_view separator);
 
 }  // namespace app::model

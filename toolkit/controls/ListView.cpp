@@ -40,6 +40,7 @@ bool ListView::Shown() const {
 }
 
 int ListView::Refresh() {
+    UpdateScrollMetrics();
     if (!Shown()) {
         return 0;
     }
@@ -80,9 +81,7 @@ int ListView::AddRow(const NewRow& row, std::optional<int> position) {
 }
 
 int ListView::AppendRow(std::initializer_list<std::string_view> texts) {
-    const int row = model.AppendRow(texts);
-    UpdateScrollMetrics();
-    return row;
+    return model.AppendRow(texts);
 }
 
 int ListView::SetCell(int row, int column, const CellChange& change) {

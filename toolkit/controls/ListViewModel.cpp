@@ -91,6 +91,13 @@ int ListViewModel::AppendRow(std::initializer_list<std::string_view> texts) {
     return RowCount();
 }
 
+void ListViewModel::ReserveRows(std::size_t count) {
+    const std::size_t cells = cellTexts_.size() + count * static_cast<std::size_t>(CellsPerRow());
+    rows_.reserve(rows_.size() + count);
+    cellTexts_.reserve(cells);
+    cellImages_.reserve(cells);
+}
+
 bool ListViewModel::SetCell(int row, int column, const CellChange& change) {
     if (!IsValidRow(row) || Column(column) == nullptr) {
         return false;

@@ -73,6 +73,9 @@ class ListViewModel {
     // dropped, missing ones are empty) and the defaults of NewRow otherwise: AddRow and SetCell in
     // one step, each text copied once, into the text store. Returns the new row's number.
     int AppendRow(std::initializer_list<std::string_view> texts);
+    // Makes room for that many more rows at once, so that filling a long list grows no array step by
+    // step (each step holds the old array and the new one).
+    void ReserveRows(std::size_t count);
     // False for an invalid row or a column outside 1..ColumnCount(); nothing is changed then.
     bool SetCell(int row, int column, const CellChange& change);
     // The empty text for an invalid row or a column outside 1..CellsPerRow().

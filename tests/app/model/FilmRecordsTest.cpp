@@ -20,10 +20,10 @@ struct Record {
 
 std::vector<Record> ReadRecords(std::string_view result) {
     std::vector<Record> records;
-    const std::size_t count = ForEachFilmRecord(result, [&](const FilmRecord& record) {
+    ForEachFilmRecord(result, [&](const FilmRecord& record) {
         records.push_back({std::string(record.code), std::string(record.title)});
     });
-    EXPECT_EQ(count, records.size());
+    EXPECT_EQ(CountFilmRecords(result), records.size()) << result;
     return records;
 }
 
