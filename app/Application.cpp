@@ -1,9 +1,10 @@
 #include "app/Application.h"
 
 #include <system_error>
+#include <utility>
 
 #include "app/MainForm.h"
-#include "app/model/SeedLocation.h"
+#include "app/domain/SeedLocation.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -11,8 +12,10 @@
 
 namespace app {
 
-Application::Application(const std::filesystem::path& programFolder) {
-    main_.seedBase = model::SeedBaseFolder(programFolder);
+Application::Application(const std::filesystem::path& programFolder,
+                         platform::net::RequestObserver requestObserver) {
+    main_.seedBase = domain::SeedBaseFolder(programFolder);
+    main_.request = web::HttpRequest(std::move(requestObserver));
 }
 
 Application::~Application() {

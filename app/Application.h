@@ -20,8 +20,10 @@ namespace app {
 
 class Application {
   public:
-    // programFolder is where the seed folders go when it is writable (see SeedBaseFolder).
-    explicit Application(const std::filesystem::path& programFolder = RunningProgramFolder());
+    // programFolder is where the seed folders go when it is writable (see SeedBaseFolder); the
+    // request observer, when given, is told of every request the program sends.
+    explicit Application(const std::filesystem::path& programFolder = RunningProgramFolder(),
+                         platform::net::RequestObserver requestObserver = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     // The exit routine: the main window goes first (if it is still there), then the toolkit's

@@ -1,7 +1,7 @@
 #include "app/EpisodeListing.h"
 
-#include "app/model/EpisodeEntries.h"
-#include "app/model/StatusTexts.h"
+#include "app/domain/EpisodeEntries.h"
+#include "app/domain/StatusTexts.h"
 
 namespace app {
 
@@ -17,23 +17,24 @@ void EpisodeListing::Run() {
         ShowSideBySide();
     }
     const std::string title = main_.filmList.GetCellText(row, 1);
-    main_.statusLabel.Text(model::FetchingEpisodesStatus(title));
+    main_.statusLabel.Text(domain::FetchingEpisodesStatus(title));
     main_.episodeList.ClearRows();
 
-    const model::Player player = model::PlayerForTag(main_.filmList.GetCellText(row, 3));
-    const service::Operation operation =
-        player == model::Player::kQvod ? service::Operation::kGetVodAndZhuyan : service::Operation::kGetBaidu;
+    const domain::Player player = domain::PlayerForTag(main_.filmList.GetCellText(row, 3));
+    const service::Operation operation = player == domain::Player::kQvod
+                                             ? service::Operation::kGetVodAndZhuyan
+                                             : service::Operation::kGetBaidu;
     const service::ExchangeResult result = main_.AskService(operation, main_.filmList.GetCellText(row, 2));
     main_.progressBar.SecondaryValue(50);
-    model::ForEachEpisodeEntry(result.text, player, title, [&](const model::EpisodeEntry& entry) {
+    domain::ForEachEpisodeEntry(result.text, player, title, [&](const domain::EpisodeEntry& entry) {
         main_.episodeList.AppendRow({entry.name, entry.sizeText, entry.link});
     });
     main_.episodeList.Refresh();
     main_.progressBar.SecondaryValue(100);
     const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(
-        failed ? model::EpisodesFailedStatus(title, result)
-               : model::EpisodesDoneStatus(main_.filmList.GetCellText(row, 1), main_.episodeList.RowCount()));
+    main_.statusLabel.Text(failed ? domain::EpisodesFailedStatus(title, result)
+                                  : domain::EpisodesDoneStatus(main_.filmList.GetCellText(row, 1),
+                                                               main_.episodeList.RowCount()));
 }
 
 void EpisodeListing::ShowSideBySide() {

@@ -2,7 +2,7 @@
 
 namespace app {
 
-using model::Player;
+using domain::Player;
 
 const platform::ui::Menu& QvodMenu() {
     static const platform::ui::Menu menu{{{kQvodPlayLocally, "本地播放-必须安装快播"},

@@ -2,9 +2,9 @@
 
 #include "app/MainLayout.h"
 
-#include "app/model/FilmRecords.h"
-#include "app/model/Player.h"
-#include "app/model/StatusTexts.h"
+#include "app/domain/FilmRecords.h"
+#include "app/domain/Player.h"
+#include "app/domain/StatusTexts.h"
 
 namespace app {
 
@@ -14,26 +14,26 @@ void FilmSearch::Run() {
     main_.progressBar.SecondaryValue(0);
     main_.suggestionList->Show(false);
     const std::string keyword = main_.keywordBox->Text();
-    main_.statusLabel.Text(model::SearchingStatus(keyword));
+    main_.statusLabel.Text(domain::SearchingStatus(keyword));
     ShowFilmListAlone();
 
     const bool qvod = main_.sourceButtons[0].Checked() == 1;
     main_.sourceFlag = qvod ? 1 : 0;
-    const model::Player player = qvod ? model::Player::kQvod : model::Player::kBaidu;
+    const domain::Player player = qvod ? domain::Player::kQvod : domain::Player::kBaidu;
     const service::ExchangeResult result =
         main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
 
     main_.progressBar.SecondaryValue(50);
-    const std::string_view tag = model::SourceTag(player);
-    const std::size_t records = model::CountFilmRecords(result.text);
+    const std::string_view tag = domain::SourceTag(player);
+    const std::size_t records = domain::CountFilmRecords(result.text);
     main_.filmList.ReserveRows(records);
-    model::ForEachFilmRecord(result.text, [&](const model::FilmRecord& record) {
+    domain::ForEachFilmRecord(result.text, [&](const domain::FilmRecord& record) {
         main_.filmList.AppendRow({record.title, record.code, tag});
     });
     main_.filmList.Refresh();
     const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(failed ? model::SearchFailedStatus(result)
-                                  : model::SearchDoneStatus(records, keyword));
+    main_.statusLabel.Text(failed ? domain::SearchFailedStatus(result)
+                                  : domain::SearchDoneStatus(records, keyword));
     main_.progressBar.SecondaryValue(100);
 }
 

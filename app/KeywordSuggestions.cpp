@@ -1,7 +1,7 @@
 #include "app/KeywordSuggestions.h"
 
-#include "app/model/SuggestionReply.h"
-#include "app/model/SuggestionRequest.h"
+#include "app/domain/SuggestionReply.h"
+#include "app/domain/SuggestionRequest.h"
 #include "app/service/Addresses.h"
 
 namespace app {
@@ -58,12 +58,13 @@ void KeywordSuggestions::Fetch() {
     if (keyword == SelectedSuggestion() || keyword == kHintText) {
         return;
     }
-    const std::string address = model::SuggestionAddress(service::SuggestHost(), keyword);
+    const std::string address = domain::SuggestionAddress(service::SuggestHost(), keyword);
     std::string reply;
-    platform::ui::Ui().RunBlocking([&] { reply = web::HttpRequest().GetBytes(address); });
+    platform::ui::Ui().RunBlocking(
+        [&] { reply = web::HttpRequest(main_.request.Observer()).GetBytes(address); });
 
     main_.suggestionList->Clear();
-    for (const std::string& suggestion : model::ParseSuggestionReply(reply)) {
+    for (const std::string& suggestion : domain::ParseSuggestionReply(reply)) {
         main_.suggestionList->AddItem(suggestion);
     }
     main_.suggestionList->Show(main_.suggestionList->Count() > 1);

@@ -1,9 +1,9 @@
 #include "app/LinkActions.h"
 
-#include "app/model/OnlinePlayAddress.h"
-#include "app/model/SafeFileWrite.h"
-#include "app/model/SeedFile.h"
-#include "app/model/SeedLocation.h"
+#include "app/domain/OnlinePlayAddress.h"
+#include "app/domain/SafeFileWrite.h"
+#include "app/domain/SeedFile.h"
+#include "app/domain/SeedLocation.h"
 #include "app/service/Addresses.h"
 
 namespace app {
@@ -11,8 +11,8 @@ namespace {
 
 constexpr char kNoPlayableLink[] = "这一项没有可以播放的连接";
 
-std::string SaveFilter(model::Player player) {
-    return player == model::Player::kQvod ? "快播种子文件|*.qsed" : "百度影音种子文件|*.bsed";
+std::string SaveFilter(domain::Player player) {
+    return player == domain::Player::kQvod ? "快播种子文件|*.qsed" : "百度影音种子文件|*.bsed";
 }
 
 }  // namespace
@@ -29,32 +29,32 @@ void LinkActions::CopyLink() {
     main_.ShowMessage(copied ? "已经复制到剪辑板" : "复制失败");
 }
 
-void LinkActions::SaveSeedFile(model::Player player) {
+void LinkActions::SaveSeedFile(domain::Player player) {
     if (!Playable(player)) {
         return;
     }
     const std::string link = SelectedLink();
     main_.commonDialog.filter = SaveFilter(player);
-    main_.commonDialog.defaultExtension = std::string(model::SeedExtension(player));
-    main_.commonDialog.fileName = model::SeedFileName(player, link).value_or("");
+    main_.commonDialog.defaultExtension = std::string(domain::SeedExtension(player));
+    main_.commonDialog.fileName = domain::SeedFileName(player, link).value_or("");
     const std::optional<std::string> chosen =
         platform::ui::Ui().ShowSaveDialog(main_.window, main_.commonDialog);
     if (!chosen) {
         return;
     }
     main_.commonDialog.fileName = *chosen;
-    const bool saved = model::WriteFileNoFollow(*chosen, model::SeedFileBytes(player, SelectedLink()));
+    const bool saved = domain::WriteFileNoFollow(*chosen, domain::SeedFileBytes(player, SelectedLink()));
     main_.ShowMessage("保存" + *chosen + (saved ? "成功" : "失败"));
 }
 
-void LinkActions::PlayLocally(model::Player player) {
+void LinkActions::PlayLocally(domain::Player player) {
     if (!Playable(player)) {
         return;
     }
     const std::string link = SelectedLink();
-    const std::filesystem::path path = *model::SeedFilePath(player, main_.seedBase, link);
-    if (!model::WriteIntoPrivateFolder(path.parent_path(), path.filename(),
-                                       model::SeedFileBytes(player, link))) {
+    const std::filesystem::path path = *domain::SeedFilePath(player, main_.seedBase, link);
+    if (!domain::WriteIntoPrivateFolder(path.parent_path(), path.filename(),
+                                        domain::SeedFileBytes(player, link))) {
         main_.ShowMessage("打开失败" + path.string() + "失败");
         return;
     }
@@ -64,18 +64,18 @@ void LinkActions::PlayLocally(model::Player player) {
 }
 
 void LinkActions::PlayOnline() {
-    if (!Playable(model::Player::kQvod)) {
+    if (!Playable(domain::Player::kQvod)) {
         return;
     }
-    platform::ui::Ui().OpenInBrowser(*model::OnlinePlayAddress(service::ServiceHost(), SelectedLink()));
+    platform::ui::Ui().OpenInBrowser(*domain::OnlinePlayAddress(service::ServiceHost(), SelectedLink()));
 }
 
 std::string LinkActions::SelectedLink() const {
     return main_.episodeList.GetCellText(main_.selectedEpisodeRow, 3);
 }
 
-bool LinkActions::Playable(model::Player player) {
-    if (model::ParseEpisodeLink(SelectedLink(), player)) {
+bool LinkActions::Playable(domain::Player player) {
+    if (domain::ParseEpisodeLink(SelectedLink(), player)) {
         return true;
     }
     main_.ShowMessage(kNoPlayableLink);

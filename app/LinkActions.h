@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/MainWindow.h"
-#include "app/model/EpisodeLink.h"
-#include "app/model/Player.h"
+#include "app/domain/EpisodeLink.h"
+#include "app/domain/Player.h"
 
 namespace app {
 
@@ -16,8 +16,8 @@ class LinkActions {
     explicit LinkActions(MainWindow& main) : main_(main) {}
 
     void CopyLink();
-    void SaveSeedFile(model::Player player);
-    void PlayLocally(model::Player player);
+    void SaveSeedFile(domain::Player player);
+    void PlayLocally(domain::Player player);
     void PlayOnline();
 
   private:
@@ -25,7 +25,7 @@ class LinkActions {
     std::string SelectedLink() const;
     // Whether the link is one of the player's with a size, a hash and a file name; when it is not
     // (the row that says the list could not be read, for one), the user is told so.
-    bool Playable(model::Player player);
+    bool Playable(domain::Player player);
 
     MainWindow& main_;
 };

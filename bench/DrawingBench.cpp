@@ -7,8 +7,8 @@
 
 #include "platform/gfx/Blit.h"
 #include "platform/gfx/Image.h"
-#include "resources/EmbeddedPictures.h"
 #include "tests/support/InstalledWindowSystem.h"
+#include "toolkit/art/ToolkitArt.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/TextDrawing.h"
 #include "toolkit/core/ToolkitFont.h"
@@ -120,7 +120,7 @@ void BM_DrawTextInRectCaptionGlow(benchmark::State& state) {
 BENCHMARK(BM_DrawTextInRectCaptionGlow);
 
 void BM_DecodeCaptionStrip(benchmark::State& state) {
-    const auto bytes = resources::CaptionButtonStripPng();
+    const auto bytes = toolkit::CaptionButtonStripPng();
     for (auto _ : state) {
         auto image = gfx::Image::Decode(bytes);
         benchmark::DoNotOptimize(image.get());

@@ -5,13 +5,13 @@
 // size; a link's fields hold no "|" and put together again give the link's start.
 #include <string>
 
-#include "app/model/EpisodeEntries.h"
-#include "app/model/EpisodeLink.h"
+#include "app/domain/EpisodeEntries.h"
+#include "app/domain/EpisodeLink.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-using app::model::Player;
+using app::domain::Player;
 
 // Sizes up to a pebibyte, in mebibytes.
 constexpr uint64_t kLargestMebibytes = uint64_t{1} << 30;
@@ -27,21 +27,21 @@ void CheckSizeText(const std::string& sizeText) {
 }
 
 void CheckLinkFields(std::string_view link, Player player) {
-    const std::optional<app::model::EpisodeLinkFields> fields = app::model::ParseEpisodeLink(link, player);
+    const std::optional<app::domain::EpisodeLinkFields> fields = app::domain::ParseEpisodeLink(link, player);
     if (!fields) {
         return;
     }
     for (const std::string* field : {&fields->size, &fields->hash, &fields->fileName}) {
         FUZZ_CHECK(field->find('|') == std::string::npos);
     }
-    const std::string joined = std::string(app::model::LinkPrefix(player)) + fields->size + "|" +
+    const std::string joined = std::string(app::domain::LinkPrefix(player)) + fields->size + "|" +
                                fields->hash + "|" + fields->fileName;
     FUZZ_CHECK(link.starts_with(joined));
     FUZZ_CHECK(link.size() == joined.size() || link[joined.size()] == '|');
     // A size of decimal digits alone is read exactly.
     if (!fields->size.empty() && fields->size.size() <= 15 &&
         fields->size.find_first_not_of("0123456789") == std::string::npos) {
-        FUZZ_CHECK(app::model::EpisodeSizeText(link, player) ==
+        FUZZ_CHECK(app::domain::EpisodeSizeText(link, player) ==
                    std::to_string(std::stoull(fields->size) / 1048576) + "MB");
     }
 }
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A control left out may bring two "$" together; only a result without any holds no "$$" in a link.
     const bool plain = fuzz::IsValidUtf8(parts[0]) && !fuzz::HasControlOrOverride(parts[0]);
     size_t visited = 0;
-    const size_t entries = app::model::ForEachEpisodeEntry(
-        parts[0], player, parts[1], [&](const app::model::EpisodeEntry& entry) {
+    const size_t entries = app::domain::ForEachEpisodeEntry(
+        parts[0], player, parts[1], [&](const app::domain::EpisodeEntry& entry) {
             ++visited;
             FUZZ_CHECK(entry.name == "第" + std::to_string(visited) + "集");
             FUZZ_CHECK(!entry.link.empty());

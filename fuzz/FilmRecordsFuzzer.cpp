@@ -4,14 +4,14 @@
 // "$$" and the title what follows it up to "$RU$", neither holding a record separator.
 #include <string>
 
-#include "app/model/FilmRecords.h"
+#include "app/domain/FilmRecords.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view result(reinterpret_cast<const char*>(data), size);
     const bool plain = fuzz::IsValidUtf8(result) && !fuzz::HasControlOrOverride(result);
     size_t records = 0;
-    app::model::ForEachFilmRecord(result, [&](const app::model::FilmRecord& film) {
+    app::domain::ForEachFilmRecord(result, [&](const app::domain::FilmRecord& film) {
         ++records;
         FUZZ_CHECK(fuzz::IsValidUtf8(film.code) && !fuzz::HasControlOrOverride(film.code));
         FUZZ_CHECK(fuzz::IsValidUtf8(film.title) && !fuzz::HasControlOrOverride(film.title));
@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++separators;
     }
     FUZZ_CHECK(records == (result.empty() ? 0 : separators + (result.ends_with("\r\n") ? 0 : 1)));
-    FUZZ_CHECK(records == app::model::CountFilmRecords(result));
+    FUZZ_CHECK(records == app::domain::CountFilmRecords(result));
     return 0;
 }

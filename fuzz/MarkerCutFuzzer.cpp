@@ -7,12 +7,12 @@
 #include <cctype>
 #include <optional>
 
-#include "app/service/TextTools.h"
+#include "app/text/MarkerCut.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-using app::service::MarkerCut;
+using app::text::MarkerCut;
 
 bool SameText(std::string_view a, std::string_view b, bool ignoreCase) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [ignoreCase](char x, char y) {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         .before = static_cast<int8_t>(data[2]),
                         .after = static_cast<int8_t>(data[3])};
     int endPosition = -2;
-    const std::string piece = app::service::TextBetweenMarkers(parts[0], parts[1], cut, &endPosition);
+    const std::string piece = app::text::TextBetweenMarkers(parts[0], parts[1], cut, &endPosition);
 
     const std::string_view text = parts[0].substr(0, parts[0].find('\0'));
     FUZZ_CHECK(piece.empty() || text.find(piece) != std::string_view::npos);

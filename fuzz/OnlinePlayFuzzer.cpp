@@ -4,8 +4,8 @@
 // and decodes to the GBK bytes of its field. PercentEncodeGbk keeps the same promise for any text.
 #include <string>
 
-#include "app/model/EpisodeLink.h"
-#include "app/model/OnlinePlayAddress.h"
+#include "app/domain/EpisodeLink.h"
+#include "app/domain/OnlinePlayAddress.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
 
@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    CheckEncoded(app::model::PercentEncodeGbk(rest), rest);
+    CheckEncoded(app::domain::PercentEncodeGbk(rest), rest);
 
     const std::string link = (data[0] & 1 ? "qvod://" : "") + std::string(rest);
-    const std::optional<std::string> address = app::model::OnlinePlayAddress(kHost, link);
-    const auto fields = app::model::ParseEpisodeLink(link, app::model::Player::kQvod);
+    const std::optional<std::string> address = app::domain::OnlinePlayAddress(kHost, link);
+    const auto fields = app::domain::ParseEpisodeLink(link, app::domain::Player::kQvod);
     FUZZ_CHECK(address.has_value() == fields.has_value());
     if (!address) {
         return 0;

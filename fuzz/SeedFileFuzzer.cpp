@@ -7,14 +7,14 @@
 
 #include <string>
 
-#include "app/model/SeedFile.h"
+#include "app/domain/SeedFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
 #include "platform/text/Unicode.h"
 
 namespace {
 
-using app::model::Player;
+using app::domain::Player;
 using platform::text::ConvertCharset;
 
 std::string QvodLink(const std::string& file) {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Player player = (data[0] & 1) ? Player::kBaidu : Player::kQvod;
     const std::string_view link(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::string bytes = app::model::SeedFileBytes(player, link);
+    const std::string bytes = app::domain::SeedFileBytes(player, link);
     FUZZ_CHECK(bytes.find('\0') == std::string::npos);
     const std::string file = ConvertCharset(bytes, "gb2312", "utf-8");
     FUZZ_CHECK(ConvertCharset(file, "utf-8", "gb2312") == bytes);

@@ -5,39 +5,39 @@
 // seed file's path lies directly inside the player's seed folder.
 #include <string>
 
-#include "app/model/SafeFileName.h"
-#include "app/model/SeedLocation.h"
+#include "app/domain/SafeFileName.h"
+#include "app/domain/SeedLocation.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
 
-using app::model::Player;
+using app::domain::Player;
 
 void CheckSafeName(std::string_view name) {
-    const std::string safe = app::model::SafeFileName(name);
-    FUZZ_CHECK(!safe.empty() && safe.size() <= app::model::kMaxSafeNameBytes);
+    const std::string safe = app::domain::SafeFileName(name);
+    FUZZ_CHECK(!safe.empty() && safe.size() <= app::domain::kMaxSafeNameBytes);
     FUZZ_CHECK(safe.find_first_of("/\\") == std::string::npos);
     FUZZ_CHECK(safe != "." && safe != "..");
     FUZZ_CHECK(safe.front() != '.' && safe.front() != ' ' && safe.back() != '.' && safe.back() != ' ');
     FUZZ_CHECK(fuzz::IsValidUtf8(safe) && !fuzz::HasControl(safe));
     FUZZ_CHECK(safe.find_first_of("<>:\"|?*") == std::string::npos);
-    FUZZ_CHECK(app::model::SafeFileName(safe) == safe);
+    FUZZ_CHECK(app::domain::SafeFileName(safe) == safe);
 }
 
 void CheckSeedPath(Player player, std::string_view name) {
     const std::filesystem::path base = "/seeds";
     const std::string link =
-        std::string(app::model::LinkPrefix(player)) + "1048576|ABCDEF|" + std::string(name) + "|";
-    const std::optional<std::filesystem::path> path = app::model::SeedFilePath(player, base, link);
+        std::string(app::domain::LinkPrefix(player)) + "1048576|ABCDEF|" + std::string(name) + "|";
+    const std::optional<std::filesystem::path> path = app::domain::SeedFilePath(player, base, link);
     FUZZ_CHECK(path.has_value());
-    FUZZ_CHECK(path->parent_path() == app::model::SeedFolder(player, base));
+    FUZZ_CHECK(path->parent_path() == app::domain::SeedFolder(player, base));
     FUZZ_CHECK(path->lexically_normal() == *path);
     const std::string fileName = path->filename().string();
     FUZZ_CHECK(fileName.size() <= 255);
     // A name field without "|" reaches the seed file name whole.
     if (name.find('|') == std::string_view::npos) {
         FUZZ_CHECK(fileName ==
-                   app::model::SafeFileName(name) + std::string(app::model::SeedExtension(player)));
+                   app::domain::SafeFileName(name) + std::string(app::domain::SeedExtension(player)));
     }
 }
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/model/SuggestionReply.h"
+#include "app/domain/SuggestionReply.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
 #include "platform/text/Unicode.h"
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::vector<std::string> read =
-        app::model::ParseSuggestionReply(searchd::SuggestReply::Script(parts[1], keyword, suggestions));
+        app::domain::ParseSuggestionReply(searchd::SuggestReply::Script(parts[1], keyword, suggestions));
     FUZZ_CHECK(read.size() == suggestions.size());
     for (size_t i = 0; i < read.size(); ++i) {
         FUZZ_CHECK(read[i] == AsRead(suggestions[i]));

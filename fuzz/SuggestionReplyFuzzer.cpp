@@ -5,7 +5,7 @@
 // in order, less its control characters and with "?" for a character GBK lacks.
 #include <string>
 
-#include "app/model/SuggestionReply.h"
+#include "app/domain/SuggestionReply.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
 #include "platform/text/Unicode.h"
@@ -14,7 +14,7 @@
 namespace {
 
 void CheckAnyReply(std::string_view reply) {
-    for (const std::string& suggestion : app::model::ParseSuggestionReply(reply)) {
+    for (const std::string& suggestion : app::domain::ParseSuggestionReply(reply)) {
         FUZZ_CHECK(fuzz::IsValidUtf8(suggestion));
         FUZZ_CHECK(!fuzz::HasControl(suggestion));
     }
@@ -42,7 +42,7 @@ void CheckServiceReply(const std::vector<std::string_view>& parts) {
     const std::vector<std::string> sent = Suggestions(parts[2]);
     const std::string keyword = platform::text::ValidUtf8(parts[1]);
     const std::vector<std::string> read =
-        app::model::ParseSuggestionReply(searchd::SuggestReply::Script(parts[0], keyword, sent));
+        app::domain::ParseSuggestionReply(searchd::SuggestReply::Script(parts[0], keyword, sent));
     FUZZ_CHECK(read.size() == sent.size());
     for (size_t i = 0; i < sent.size(); ++i) {
         FUZZ_CHECK(read[i] == AsRead(sent[i]));

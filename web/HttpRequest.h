@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "web/TransportHolder.h"
@@ -44,7 +45,12 @@ class HttpRequest {
   public:
     static constexpr int kMaxRedirects = 10;
 
+    HttpRequest() = default;
+    // Every request this object sends is told to the observer first.
+    explicit HttpRequest(platform::net::RequestObserver observer) : holder_(std::move(observer)) {}
+
     TransportHolder Holder() const { return holder_; }
+    const platform::net::RequestObserver& Observer() const { return holder_.Observer(); }
     void SetHolder(const TransportHolder& holder) { holder_ = holder; }
 
     std::string GetText(std::string_view address, const RequestOptions& options = {});

@@ -1,12 +1,14 @@
 // Holds the current HTTP transport of the request object and the cookie jar, and forwards the
-// transport's operations. Every open makes a new transport; a copy of the holder copies the jar and
-// shares the same transport. Operations on a holder that was never opened read as empty.
+// transport's operations. Every open makes a new transport, told to the holder's request observer;
+// a copy of the holder copies the jar and the observer and shares the same transport. Operations on
+// a holder that was never opened read as empty.
 #pragma once
 
 #include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/net/HttpTransport.h"
 
@@ -14,6 +16,10 @@ namespace web {
 
 class TransportHolder {
   public:
+    TransportHolder() = default;
+    explicit TransportHolder(platform::net::RequestObserver observer) : observer_(std::move(observer)) {}
+
+    const platform::net::RequestObserver& Observer() const { return observer_; }
     std::shared_ptr<platform::net::HttpTransport> Object() const { return transport_; }
     void SetObject(std::shared_ptr<platform::net::HttpTransport> transport) {
         transport_ = std::move(transport);
@@ -48,6 +54,7 @@ class TransportHolder {
     platform::net::TransportFailure Failure() const;
 
   private:
+    platform::net::RequestObserver observer_;
     std::shared_ptr<platform::net::HttpTransport> transport_;
     std::string cookieJar_;
 };

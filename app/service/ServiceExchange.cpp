@@ -1,7 +1,7 @@
 #include "app/service/ServiceExchange.h"
 
-#include "app/service/TextTools.h"
-#include "app/service/XmlText.h"
+#include "app/text/MarkerCut.h"
+#include "app/text/XmlText.h"
 #include "platform/text/CharsetConverter.h"
 #include "platform/text/Unicode.h"
 
@@ -17,7 +17,8 @@ std::string FromService(std::string_view text) {
 
 std::optional<std::string> Cut(const SoapOperation& soap, std::string_view reply) {
     int end = -1;
-    std::string piece = TextBetweenMarkers(reply, soap.startMarker, {.endMarker = soap.endMarker}, &end);
+    std::string piece =
+        text::TextBetweenMarkers(reply, soap.startMarker, {.endMarker = soap.endMarker}, &end);
     if (end < 0) {
         return std::nullopt;
     }
@@ -39,7 +40,7 @@ std::optional<std::string> ReadResult(Operation operation, std::string_view repl
     if (!piece) {
         return std::nullopt;
     }
-    return platform::text::ValidUtf8(DecodeXmlReferences(*piece));
+    return platform::text::ValidUtf8(text::DecodeXmlReferences(*piece));
 }
 
 ServiceExchange::ServiceExchange(web::HttpRequest& request, std::string endpoint)

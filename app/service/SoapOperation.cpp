@@ -1,6 +1,6 @@
 #include "app/service/SoapOperation.h"
 
-#include "app/service/XmlText.h"
+#include "app/text/XmlText.h"
 
 namespace app::service {
 namespace {
@@ -88,7 +88,7 @@ const SoapOperation& SoapOperationFor(Operation operation) {
 std::string SoapRequest(Operation operation, std::string_view value) {
     const SoapOperation& soap = SoapOperationFor(operation);
     std::string request = soap.requestTemplate;
-    ReplaceAll(request, soap.placeholder, XmlEscape(value));
+    ReplaceAll(request, soap.placeholder, text::XmlEscape(value));
     return request;
 }
 

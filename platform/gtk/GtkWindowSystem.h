@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/DoubleClickRule.h"
-#include "platform/ui/TimerTable.h"
 #include "platform/ui/WindowSystem.h"
+#include "platform/ui/backend/DoubleClickRule.h"
+#include "platform/ui/backend/TimerTable.h"
 
 typedef union _GdkEvent GdkEvent;
 typedef struct _GSource GSource;

@@ -16,7 +16,7 @@
 
 #include "platform/gfx/Surface.h"
 #include "platform/gtk/WheelNotches.h"
-#include "platform/ui/WindowRecord.h"
+#include "platform/ui/backend/WindowRecord.h"
 
 namespace platform::gtk {
 

@@ -4,7 +4,7 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/ui/TooltipModel.h"
+#include "platform/ui/backend/TooltipModel.h"
 
 namespace platform::gtk {
 

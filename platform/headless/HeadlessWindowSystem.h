@@ -24,11 +24,11 @@
 #include "platform/headless/HeadlessBrowserPane.h"
 #include "platform/headless/HeadlessEditBox.h"
 #include "platform/headless/HeadlessListBox.h"
-#include "platform/ui/DoubleClickRule.h"
-#include "platform/ui/TimerTable.h"
-#include "platform/ui/TooltipModel.h"
-#include "platform/ui/WindowRecord.h"
 #include "platform/ui/WindowSystem.h"
+#include "platform/ui/backend/DoubleClickRule.h"
+#include "platform/ui/backend/TimerTable.h"
+#include "platform/ui/backend/TooltipModel.h"
+#include "platform/ui/backend/WindowRecord.h"
 
 namespace platform::headless {
 

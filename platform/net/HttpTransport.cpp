@@ -38,9 +38,6 @@ class ConnectionShare {
     CURLSH* share_;
 };
 
-// Set once, before the first request.
-RequestObserver g_observer;
-
 TransportFailure FailureOf(CURLcode result) {
     switch (result) {
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -81,17 +78,14 @@ struct HeaderList {
 
 }  // namespace
 
-void SetRequestObserver(RequestObserver observer) {
-    g_observer = std::move(observer);
-}
-
 struct HttpTransport::Curl {
     Curl() : easy(curl_easy_init()) {}
     ~Curl() { curl_easy_cleanup(easy); }
     CURL* easy;
 };
 
-HttpTransport::HttpTransport(TransportLimits limits) : limits_(limits) {
+HttpTransport::HttpTransport(TransportLimits limits, RequestObserver observer)
+    : limits_(limits), observer_(std::move(observer)) {
     ConnectionShare::Get();
     curl_ = std::make_unique<Curl>();
 }
@@ -178,8 +172,8 @@ void HttpTransport::Send(std::string_view body) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
 
-    if (g_observer) {
-        g_observer(method_, address_);
+    if (observer_) {
+        observer_(method_, address_);
     }
     CURLcode result = curl_easy_perform(easy);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);

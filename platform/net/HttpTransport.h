@@ -26,9 +26,8 @@ enum class TransportFailure {
     kOther,     // anything else: a bad address, a broken reply
 };
 
-// Told of every request the process sends, before it goes out (for automation and diagnostics).
+// Told of every request a transport sends, before it goes out (for automation and diagnostics).
 using RequestObserver = std::function<void(std::string_view method, std::string_view address)>;
-void SetRequestObserver(RequestObserver observer);
 
 struct TransportLimits {
     std::chrono::milliseconds connect{5000};
@@ -38,7 +37,8 @@ struct TransportLimits {
 
 class HttpTransport {
   public:
-    explicit HttpTransport(TransportLimits limits = {});
+    // The observer, when given, is told of every request this transport sends.
+    explicit HttpTransport(TransportLimits limits = {}, RequestObserver observer = {});
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
     ~HttpTransport();
@@ -77,6 +77,7 @@ class HttpTransport {
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
 
     TransportLimits limits_;
+    RequestObserver observer_;
     std::unique_ptr<Curl> curl_;
     std::string method_;
     std::string address_;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/ui/WindowSystem.h"
-#include "resources/EmbeddedPictures.h"
+#include "toolkit/art/ToolkitArt.h"
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/ToolkitMessages.h"
@@ -42,8 +42,7 @@ double ClampPercentage(double value) {
 ProgressBar::ProgressBar() : SimpleControl(kFades, 0) {}
 
 int ProgressBar::Create(ui::Hwnd parent, int left, int top, int width, int height, const Options& options) {
-    thumb.LoadFromBytes(options.thumbPicture.empty() ? resources::ProgressThumbStripPng()
-                                                     : options.thumbPicture);
+    thumb.LoadFromBytes(options.thumbPicture.empty() ? ProgressThumbStripPng() : options.thumbPicture);
     value = ClampPercentage(options.value);
     secondaryValue = ClampPercentage(options.secondaryValue);
     startColour = options.startColour;

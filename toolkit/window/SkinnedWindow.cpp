@@ -5,7 +5,7 @@
 #include "platform/gfx/Blit.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowSystem.h"
-#include "resources/EmbeddedPictures.h"
+#include "toolkit/art/ToolkitArt.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/PresentLayeredWindow.h"
 #include "toolkit/core/Tooltip.h"
@@ -100,7 +100,7 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
     size = {Host().windowRect.Width(), Host().windowRect.Height()};
     CreateBuffers(Host());
     if (options != 0) {
-        captionButtonImage.LoadFromBytes(resources::CaptionButtonStripPng());
+        captionButtonImage.LoadFromBytes(CaptionButtonStripPng());
         system.SetProp(window, kCaptionStripProperty,
                        reinterpret_cast<std::intptr_t>(captionButtonImage.GetImage()));
         CreateCaptionButtons(window);

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "platform/net/HttpTransport.h"
 #include "tools/scenario/JsonText.h"
 #include "tools/scenario/StateDump.h"
 
@@ -33,15 +32,10 @@ std::string MenuItemText(const ui::Menu& menu, int id) {
 ScenarioRunner::ScenarioRunner(std::ostream& out, std::filesystem::path programFolder)
     : out_(out), programFolder_(std::move(programFolder)) {
     ui::SetWindowSystem(&system_);
-    platform::net::SetRequestObserver([this](std::string_view method, std::string_view address) {
-        Print("{\"event\":\"request\",\"method\":" + JsonString(method) + ",\"url\":" + JsonString(address) +
-              "}");
-    });
 }
 
 ScenarioRunner::~ScenarioRunner() {
     application_.reset();
-    platform::net::SetRequestObserver(nullptr);
     ui::SetWindowSystem(nullptr);
 }
 
@@ -116,7 +110,10 @@ std::optional<std::string> ScenarioRunner::Start() {
     if (application_) {
         return "the program runs already";
     }
-    application_.emplace(programFolder_);
+    application_.emplace(programFolder_, [this](std::string_view method, std::string_view address) {
+        Print("{\"event\":\"request\",\"method\":" + JsonString(method) + ",\"url\":" + JsonString(address) +
+              "}");
+    });
     application_->Start();
     const std::filesystem::path& base = application_->Main().seedBase;
     files_.WatchFolder(base / "qsed");

@@ -1,4 +1,4 @@
-#include "platform/ui/TooltipModel.h"
+#include "platform/ui/backend/TooltipModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/RawHttpServer.h"
 
@@ -65,6 +68,31 @@ TEST(HttpTransport, ReusesTheConnectionForTheNextTransport) {
         ASSERT_EQ(transport.Status(), 200);
     }
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+// The observer the transport's creator gives hears of each request, method and address, before it
+// goes out; a request that fails to connect is heard too.
+TEST(HttpTransport, TellsItsObserverOfEachRequestBeforeItGoesOut) {
+    std::vector<std::string> heard;
+    std::atomic<int> told{0};
+    std::atomic<int> toldWhenServed{0};
+    RawHttpServer server([&](const RecordedRequest&) {
+        toldWhenServed = told.load();
+        return Reply(200, "ok");
+    });
+    const RequestObserver observer = [&](std::string_view method, std::string_view address) {
+        heard.push_back(std::string(method) + " " + std::string(address));
+        ++told;
+    };
+    const std::string refusing = testing_support::RefusingAddress();
+    for (const std::string& address : {server.Address("/a"), refusing}) {
+        HttpTransport transport({}, observer);
+        transport.Open("POST", address);
+        transport.Send("x");
+    }
+
+    EXPECT_THAT(heard, ElementsAre("POST " + server.Address("/a"), "POST " + refusing));
+    EXPECT_EQ(toldWhenServed, 1);
 }
 
 struct FailureCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SkinnedWindowFixture.h"
+#include "toolkit/art/ToolkitArt.h"
 #include "toolkit/core/ControlPaint.h"
 
 namespace toolkit::testing {
@@ -61,7 +62,7 @@ class SystemButtonTest : public SkinnedWindowTest {
         friend bool operator==(const Clicked&, const Clicked&) = default;
     };
 
-    std::unique_ptr<gfx::Image> strip = gfx::Image::Decode(resources::CaptionButtonStripPng());
+    std::unique_ptr<gfx::Image> strip = gfx::Image::Decode(CaptionButtonStripPng());
     std::vector<Clicked> clicked;
 };
 
