@@ -35,6 +35,7 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"resize", {2}},
         {"wait", {1}},
         {"dump", {}},
+        {"dump-rows", {1}},
         {"screenshot", {0, true, true}},
     };
     return table;

@@ -82,6 +82,8 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     app::MainWindow& main = application_->Main();
     if (name == "dump") {
         Print(StateJson(main, system_));
+    } else if (name == "dump-rows") {
+        Print(StateJson(main, system_, std::max(command.numbers[0], 0)));
     } else if (name == "screenshot") {
         if (!system_.ScreenImage(main.window).WritePng(command.text)) {
             return "cannot write " + command.text;

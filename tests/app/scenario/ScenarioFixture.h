@@ -39,12 +39,13 @@ class ScenarioFixture : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // Every line the runner printed for the script, parsed.
-    std::vector<Json> Run(const std::string& script) {
+    // Every line the runner printed for the script, parsed. The program takes the temporary folder
+    // as its own unless told another.
+    std::vector<Json> Run(const std::string& script, const std::filesystem::path& programFolder = {}) {
         std::istringstream in(script);
         std::ostringstream out;
         {
-            scenario::ScenarioRunner runner(out, folder_);
+            scenario::ScenarioRunner runner(out, programFolder.empty() ? folder_ : programFolder);
             runner.Run(in);
         }
         std::vector<Json> lines;
