@@ -1,7 +1,7 @@
 #include "app/FilmSearch.h"
 
+#include "app/ListFromService.h"
 #include "app/MainLayout.h"
-
 #include "app/domain/FilmRecords.h"
 #include "app/domain/Player.h"
 #include "app/domain/StatusTexts.h"
@@ -19,22 +19,28 @@ void FilmSearch::Run() {
 
     const bool qvod = main_.sourceButtons[0].Checked() == 1;
     main_.sourceFlag = qvod ? 1 : 0;
-    const domain::Player player = qvod ? domain::Player::kQvod : domain::Player::kBaidu;
-    const service::ExchangeResult result =
-        main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
+    const std::string tag(domain::SourceTag(qvod ? domain::Player::kQvod : domain::Player::kBaidu));
+    std::size_t found = 0;
+    ListFromService(
+        main_,
+        {.operation = qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu,
+         .value = keyword,
+         .list = main_.filmList,
+         .fillRows = [&](const service::ExchangeResult& result) { found = AddFilmRows(result.text, tag); },
+         .doneStatus = [&] { return domain::SearchDoneStatus(found, keyword); },
+         .failedStatus = domain::SearchFailedStatus});
+}
 
-    main_.progressBar.SecondaryValue(50);
-    const std::string_view tag = domain::SourceTag(player);
-    const std::size_t records = domain::CountFilmRecords(result.text);
+// One row a title: the title in the shown column, the film code and the source tag in the hidden
+// columns 2 and 3, which the episode listing reads.
+// The rows are counted first so that the list makes room for all of them at once.
+std::size_t FilmSearch::AddFilmRows(const std::string& result, const std::string& tag) {
+    const std::size_t records = domain::CountFilmRecords(result);
     main_.filmList.ReserveRows(records);
-    domain::ForEachFilmRecord(result.text, [&](const domain::FilmRecord& record) {
+    domain::ForEachFilmRecord(result, [&](const domain::FilmRecord& record) {
         main_.filmList.AppendRow({record.title, record.code, tag});
     });
-    main_.filmList.Refresh();
-    const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(failed ? domain::SearchFailedStatus(result)
-                                  : domain::SearchDoneStatus(records, keyword));
-    main_.progressBar.SecondaryValue(100);
+    return records;
 }
 
 void FilmSearch::ShowFilmListAlone() {

@@ -71,7 +71,7 @@ WParam GtkWindowSystem::KeyState(const GdkEvent* event) const {
 
 void GtkWindowSystem::PostInput(HostWindow& window, Message message, WParam wParam, LParam lParam,
                                 const GdkEvent* event) {
-    const Hwnd target = capture_ != ui::kNoWindow ? capture_ : window.hwnd;
+    const Hwnd target = GetCapture() != ui::kNoWindow ? GetCapture() : window.hwnd;
     // Mouse moves that the program has not taken yet collapse into the newest, as the system does.
     if (message == ui::kWmMouseMove && !queue_.empty()) {
         Queued& last = *queue_.back();
@@ -79,16 +79,12 @@ void GtkWindowSystem::PostInput(HostWindow& window, Message message, WParam wPar
             queue_.pop_back();
         }
     }
-    auto item = std::make_unique<Queued>();
-    item->hwnd = target;
-    item->message = message;
-    item->wParam = wParam;
-    item->lParam = lParam;
-    item->input = true;
-    if (event != nullptr) {
-        item->gdkEvent.reset(gdk_event_copy(event));
-    }
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = target,
+             .message = message,
+             .wParam = wParam,
+             .lParam = lParam,
+             .input = true,
+             .gdkEvent = QueuedGdkEvent(event != nullptr ? gdk_event_copy(event) : nullptr)});
 }
 
 void GtkWindowSystem::OnPointerMotion(HostWindow& window, const GdkEvent* event) {
@@ -226,15 +222,12 @@ void GtkWindowSystem::QueueGeometryReport(HostWindow& window) {
     }
     window.geometryQueued = true;
     const Hwnd hwnd = window.hwnd;
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->event = [this, hwnd] {
-        if (HostWindow* target = Find(hwnd)) {
-            target->geometryQueued = false;
-            ReportGeometry(hwnd);
-        }
-    };
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .event = [this, hwnd] {
+                 if (HostWindow* target = Find(hwnd)) {
+                     target->geometryQueued = false;
+                     ReportBounds(hwnd);
+                 }
+             }});
 }
 
 // Maximising, restoring and minimising that the window manager did on its own.
@@ -246,53 +239,30 @@ void GtkWindowSystem::OnWindowState(HostWindow& window, const GdkEvent* event) {
         return;
     }
     const Hwnd hwnd = window.hwnd;
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->event = [this, hwnd, zoomed, iconic] {
-        HostWindow* target = Find(hwnd);
-        if (target == nullptr || (zoomed == target->zoomed && iconic == target->iconic)) {
-            return;
-        }
-        const bool restored = target->iconic && !iconic;
-        target->zoomed = zoomed;
-        target->iconic = iconic;
-        SendSize(hwnd);
-        if (restored) {
-            InvalidateRect(hwnd, std::nullopt);
-        }
-    };
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .event = [this, hwnd, zoomed, iconic] {
+                 HostWindow* target = Find(hwnd);
+                 if (target == nullptr || (zoomed == target->zoomed && iconic == target->iconic)) {
+                     return;
+                 }
+                 const bool restored = target->iconic && !iconic;
+                 target->zoomed = zoomed;
+                 target->iconic = iconic;
+                 SendSize(hwnd);
+                 if (restored) {
+                     InvalidateRect(hwnd, std::nullopt);
+                 }
+             }});
 }
 
-// --- capture, leave, cursor ---
+// --- leave, cursor ---
 
-void GtkWindowSystem::SetCapture(Hwnd hwnd) {
-    capture_ = Find(hwnd) != nullptr ? hwnd : ui::kNoWindow;
+bool GtkWindowSystem::PointerOver(Hwnd hwnd) const {
+    const HostWindow* window = Find(hwnd);
+    return window != nullptr && window->pointerInside && window->visible;
 }
 
-void GtkWindowSystem::ReleaseCapture() {
-    capture_ = ui::kNoWindow;
-    CheckLeave();
-}
-
-void GtkWindowSystem::TrackMouseLeave(Hwnd hwnd) {
-    tracking_ = hwnd;
-    CheckLeave();
-}
-
-// A tracked window the pointer is no longer over gets its one WM_MOUSELEAVE, unless the capture holds it.
-void GtkWindowSystem::CheckLeave() {
-    if (tracking_ == ui::kNoWindow || capture_ != ui::kNoWindow) {
-        return;
-    }
-    HostWindow* window = Find(tracking_);
-    if (window != nullptr && window->pointerInside && window->visible) {
-        return;
-    }
-    tracking_ = ui::kNoWindow;
-    if (window != nullptr) {
-        PostInput(*window, ui::kWmMouseLeave, 0, 0, nullptr);
-    }
+void GtkWindowSystem::PostMouseLeave(Hwnd hwnd) {
+    PostInput(Get(hwnd), ui::kWmMouseLeave, 0, 0, nullptr);
 }
 
 // The window's origin as the window manager last reported it plus the pointer's last position in it:
@@ -309,7 +279,7 @@ Point GtkWindowSystem::GetCursorPos() const {
 }
 
 void GtkWindowSystem::SetCursor(ui::CursorId cursor) {
-    HostWindow* window = Find(capture_ != ui::kNoWindow ? capture_ : pointerWindow_);
+    HostWindow* window = Find(GetCapture() != ui::kNoWindow ? GetCapture() : pointerWindow_);
     GdkWindow* surface = window != nullptr ? gtk_widget_get_window(window->area) : nullptr;
     if (surface == nullptr) {
         return;
@@ -326,7 +296,7 @@ void GtkWindowSystem::SetCursor(ui::CursorId cursor) {
 
 // A press on the caption or the background arms a move; it starts at the first motion past the drag
 // threshold while the button is held, so a second press in time is still a double-click.
-void GtkWindowSystem::ArmMove(Hwnd hwnd) {
+void GtkWindowSystem::BeginMoveDrag(Hwnd hwnd) {
     const GdkEvent* press = current_ != nullptr ? current_->gdkEvent.get() : nullptr;
     if (press == nullptr || press->type != GDK_BUTTON_PRESS || press->button.button != kLeftButton ||
         !leftDown_) {
@@ -352,7 +322,7 @@ bool GtkWindowSystem::StartArmedMove(HostWindow& window, const GdkEvent* motion)
     return true;
 }
 
-void GtkWindowSystem::StartSizeDrag(Hwnd hwnd, int edge) {
+void GtkWindowSystem::BeginSizeDrag(Hwnd hwnd, int edge) {
     const GdkEvent* press = current_ != nullptr ? current_->gdkEvent.get() : nullptr;
     if (press == nullptr || press->type != GDK_BUTTON_PRESS || !leftDown_) {
         return;
@@ -389,13 +359,10 @@ bool GtkWindowSystem::OnDragPoll() {
     armedMove_.reset();
     const Hwnd hwnd = std::exchange(dragging_, ui::kNoWindow);
     if (window != nullptr) {
-        auto item = std::make_unique<Queued>();
-        item->hwnd = hwnd;
-        item->event = [this, hwnd] {
-            ReportGeometry(hwnd);
-            Dispatch(hwnd, ui::kWmExitSizeMove, 0, 0);
-        };
-        queue_.push_back(std::move(item));
+        Enqueue({.hwnd = hwnd, .event = [this, hwnd] {
+                     ReportBounds(hwnd);
+                     Dispatch(hwnd, ui::kWmExitSizeMove, 0, 0);
+                 }});
     }
     return false;
 }

@@ -138,9 +138,9 @@ int GtkWindowSystem::TrackPopupMenu(Hwnd owner, const ui::Menu& menu, ui::Point 
 // does, so that it stands over the program and not somewhere on the screen.
 GtkWindow* GtkWindowSystem::DialogParent(Hwnd owner) const {
     HostWindow* window = Find(owner);
-    for (auto it = windows_.begin(); window == nullptr && it != windows_.end(); ++it) {
+    for (auto it = Windows().begin(); window == nullptr && it != Windows().end(); ++it) {
         if (it->second->mainWindow) {
-            window = it->second.get();
+            window = Find(it->first);
         }
     }
     return window != nullptr ? GTK_WINDOW(window->toplevel) : nullptr;

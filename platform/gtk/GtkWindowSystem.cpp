@@ -1,6 +1,6 @@
-// The GTK window system: start-up, windows and procedures, the message queue and the loops, timers,
-// geometry and state, drawing, and the screen facts. Input is in GtkWindowInput.cpp, native widgets,
-// modal calls, clipboard and shell in GtkWindowModal.cpp.
+// The GTK window system: start-up, the message queue and the loops, timers, the base's hooks by
+// which the GTK windows follow the state the base keeps, drawing, and the screen facts. Input is in
+// GtkWindowInput.cpp, native widgets, modal calls, clipboard and shell in GtkWindowModal.cpp.
 #include "platform/gtk/GtkWindowSystem.h"
 
 #include <gtk/gtk.h>
@@ -125,7 +125,7 @@ GtkWindowSystem::~GtkWindowSystem() {
         g_source_remove(dragPoll_);
     }
     queue_.clear();
-    windows_.clear();
+    ClearWindows();
     for (GSource* source : {messageSource_, timerSource_}) {
         g_source_destroy(source);
         g_source_unref(source);
@@ -140,48 +140,22 @@ std::int64_t GtkWindowSystem::Now() {
 }
 
 HostWindow* GtkWindowSystem::Find(Hwnd hwnd) const {
-    auto found = windows_.find(hwnd);
-    return found == windows_.end() ? nullptr : found->second.get();
+    return static_cast<HostWindow*>(FindRecord(hwnd));
 }
 
 HostWindow& GtkWindowSystem::Get(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    if (window == nullptr) {
-        std::fprintf(stderr, "gtk window system: no window %d\n", hwnd);
-        std::abort();
-    }
-    return *window;
+    return static_cast<HostWindow&>(Record(hwnd));
 }
 
-// --- windows and procedures ---
+// --- windows ---
 
-Hwnd GtkWindowSystem::CreateWindow(const ui::WindowOptions& options) {
-    const Hwnd hwnd = nextHandle_++;
-    auto window = std::make_unique<HostWindow>(*this, hwnd, options);
-    window->text = options.text;
-    window->mainWindow = options.mainWindow;
-    window->proc = [this](Hwnd h, Message m, WParam w, LParam l) { return DefWindowProc(h, m, w, l); };
-    const ui::Size max = MaxTrackSize();
-    window->rect =
-        ui::RectFromXYWH(options.rect.left, options.rect.top, std::clamp(options.rect.Width(), 0, max.width),
-                         std::clamp(options.rect.Height(), 0, max.height));
-    window->reportedRect = window->rect;
-    window->restoreRect = window->rect;
-    gtk_window_move(GTK_WINDOW(window->toplevel), window->rect.left, window->rect.top);
-    gtk_window_resize(GTK_WINDOW(window->toplevel), std::max(window->rect.Width(), 1),
-                      std::max(window->rect.Height(), 1));
-    windows_[hwnd] = std::move(window);
-    return hwnd;
+std::unique_ptr<ui::WindowRecord> GtkWindowSystem::NewRecord(Hwnd hwnd, const ui::WindowOptions& options) {
+    return std::make_unique<HostWindow>(*this, hwnd, options);
 }
 
-bool GtkWindowSystem::DestroyWindow(Hwnd hwnd) {
-    if (Find(hwnd) == nullptr) {
-        return false;
-    }
-    Dispatch(hwnd, ui::kWmDestroy, 0, 0);
-    timers_.KillAll(hwnd);
+void GtkWindowSystem::ForgetWindow(Hwnd hwnd) {
     std::erase_if(queue_, [hwnd](const std::unique_ptr<Queued>& q) { return q->hwnd == hwnd; });
-    for (Hwnd* held : {&capture_, &tracking_, &pointerWindow_, &dragging_}) {
+    for (Hwnd* held : {&pointerWindow_, &dragging_}) {
         if (*held == hwnd) {
             *held = ui::kNoWindow;
         }
@@ -189,60 +163,22 @@ bool GtkWindowSystem::DestroyWindow(Hwnd hwnd) {
     if (armedMove_ == hwnd) {
         armedMove_.reset();
     }
-    windows_.erase(hwnd);
-    return true;
 }
 
-ui::WindowProc GtkWindowSystem::SetWindowProc(Hwnd hwnd, ui::WindowProc proc) {
-    return std::exchange(Get(hwnd).proc, std::move(proc));
-}
-
-// What the layer does for itself: the system commands and the caption's move; the rest is common.
-LResult GtkWindowSystem::DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
-    HostWindow* window = Find(hwnd);
-    if (window == nullptr) {
-        return 0;
-    }
-    if (message == ui::kWmSysCommand) {
-        SysCommand(hwnd, wParam);
-        return 0;
-    }
-    if (message == ui::kWmNcLButtonDown) {
-        if (wParam == ui::kHtCaption) {
-            ArmMove(hwnd);
-        }
-        return 0;
-    }
-    return ui::DefaultWindowProcedure(*this, *window, hwnd, message, wParam, lParam);
-}
-
-LResult GtkWindowSystem::Dispatch(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
-    HostWindow* window = Find(hwnd);
-    if (window == nullptr) {
-        return 0;
-    }
+// Whatever the program does meanwhile, a native widget's event it causes is delivered at once.
+LResult GtkWindowSystem::CallProcedure(const ui::WindowProc& proc, Hwnd hwnd, Message message, WParam wParam,
+                                       LParam lParam) {
     ProgramScope scope(*this);
-    // A copy, because the procedure may replace itself or destroy its window.
-    ui::WindowProc proc = window->proc;
     return proc(hwnd, message, wParam, lParam);
 }
 
 // --- messages and the loops ---
 
-LResult GtkWindowSystem::SendMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
-    return Dispatch(hwnd, message, wParam, lParam);
-}
-
 bool GtkWindowSystem::PostMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
     if (Find(hwnd) == nullptr) {
         return false;
     }
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->message = message;
-    item->wParam = wParam;
-    item->lParam = lParam;
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .message = message, .wParam = wParam, .lParam = lParam});
     return true;
 }
 
@@ -323,15 +259,6 @@ bool GtkWindowSystem::Allowed(const Queued& item) const {
     return !blocked_ && (!item.input || modalDepth_ == 0);
 }
 
-Hwnd GtkWindowSystem::WindowNeedingPaint() const {
-    for (const auto& [hwnd, window] : windows_) {
-        if (window->visible && !window->iconic && !window->update.Empty()) {
-            return hwnd;
-        }
-    }
-    return ui::kNoWindow;
-}
-
 bool GtkWindowSystem::OnMessageSourceReady() const {
     if (blocked_) {
         return false;
@@ -349,9 +276,7 @@ void GtkWindowSystem::OnMessageSourceDispatch() {
         queue_.erase(next);
         Deliver(*item);
     } else if (const Hwnd painter = WindowNeedingPaint(); painter != ui::kNoWindow) {
-        HostWindow& window = Get(painter);
-        window.painting = std::exchange(window.update, Rect{});
-        Dispatch(painter, ui::kWmPaint, 0, 0);
+        SendPaint(painter);
     }
     QueueDrawAll();
 }
@@ -373,8 +298,8 @@ void GtkWindowSystem::Deliver(Queued& item) {
 }
 
 void GtkWindowSystem::QueueDrawAll() {
-    for (const auto& [hwnd, window] : windows_) {
-        window->QueueDraw();
+    for (const auto& [hwnd, record] : Windows()) {
+        static_cast<const HostWindow&>(*record).QueueDraw();
     }
 }
 
@@ -383,11 +308,11 @@ void GtkWindowSystem::RaiseWidgetEvent(const void* owner, std::function<void()> 
         event();
         return;
     }
-    auto item = std::make_unique<Queued>();
-    item->input = true;
-    item->owner = owner;
-    item->event = std::move(event);
-    queue_.push_back(std::move(item));
+    Enqueue({.input = true, .owner = owner, .event = std::move(event)});
+}
+
+void GtkWindowSystem::Enqueue(Queued item) {
+    queue_.push_back(std::make_unique<Queued>(std::move(item)));
 }
 
 void GtkWindowSystem::ForgetWidgetEvents(const void* owner) {
@@ -396,21 +321,9 @@ void GtkWindowSystem::ForgetWidgetEvents(const void* owner) {
 
 // --- timers ---
 
-bool GtkWindowSystem::SetTimer(Hwnd hwnd, ui::TimerId id, int periodMs) {
-    if (Find(hwnd) == nullptr) {
-        return false;
-    }
-    timers_.Set(hwnd, id, periodMs, Now());
-    return true;
-}
-
-bool GtkWindowSystem::KillTimer(Hwnd hwnd, ui::TimerId id) {
-    return timers_.Kill(hwnd, id);
-}
-
 bool GtkWindowSystem::OnTimerSourceReady(int* timeoutMs) const {
     *timeoutMs = -1;
-    const std::optional<std::int64_t> due = timers_.NextDue();
+    const std::optional<std::int64_t> due = WindowTimers().NextDue();
     if (blocked_ || !due) {
         return false;
     }
@@ -423,199 +336,64 @@ bool GtkWindowSystem::OnTimerSourceReady(int* timeoutMs) const {
 }
 
 void GtkWindowSystem::OnTimerSourceDispatch() {
-    if (const auto tick = timers_.TakeDue(Now())) {
+    if (const auto tick = WindowTimers().TakeDue(Now())) {
         Dispatch(tick->hwnd, ui::kWmTimer, tick->id, 0);
         QueueDrawAll();
     }
 }
 
-// --- geometry and state ---
+// --- the native windows follow the base ---
 
-Rect GtkWindowSystem::GetWindowRect(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr ? window->rect : Rect{};
-}
-
-Rect GtkWindowSystem::GetClientRect(Hwnd hwnd) const {
-    const Rect rect = GetWindowRect(hwnd);
-    return {0, 0, rect.Width(), rect.Height()};
-}
-
-void GtkWindowSystem::MoveWindow(Hwnd hwnd, const Rect& rect) {
-    if (Find(hwnd) != nullptr) {
-        SetWindowBounds(hwnd, rect);
-    }
-}
-
-// The program moves or sizes the window: it learns the new rectangle at once, as from the system,
-// and the window manager is asked to follow.
-void GtkWindowSystem::SetWindowBounds(Hwnd hwnd, const Rect& rect) {
-    HostWindow& window = Get(hwnd);
-    const ui::Size max = MaxTrackSize();
-    window.rect = ui::RectFromXYWH(rect.left, rect.top, std::clamp(rect.Width(), 0, max.width),
-                                   std::clamp(rect.Height(), 0, max.height));
+// The program moved or sized the window: the window manager is asked to follow.
+void GtkWindowSystem::ApplyBounds(Hwnd hwnd) {
+    const HostWindow& window = Get(hwnd);
     gtk_window_move(GTK_WINDOW(window.toplevel), window.rect.left, window.rect.top);
     gtk_window_resize(GTK_WINDOW(window.toplevel), std::max(window.rect.Width(), 1),
                       std::max(window.rect.Height(), 1));
-    ReportGeometry(hwnd);
 }
 
-// Tells the program the window's rectangle when it differs from what it was told last:
-// WM_WINDOWPOSCHANGED (whose default turns a size change into WM_SIZE), and a repaint of a new size.
-void GtkWindowSystem::ReportGeometry(Hwnd hwnd) {
-    HostWindow* window = Find(hwnd);
-    if (window == nullptr || window->rect == window->reportedRect) {
-        return;
-    }
-    const Rect before = std::exchange(window->reportedRect, window->rect);
-    ui::WindowPos pos = ui::PositionChange(hwnd, before, window->rect);
-    Dispatch(hwnd, ui::kWmWindowPosChanged, 0, reinterpret_cast<LParam>(&pos));
-    if ((pos.flags & ui::kSwpNoSize) == 0) {
-        InvalidateRect(hwnd, std::nullopt);
-    }
-}
-
-void GtkWindowSystem::SendSize(Hwnd hwnd) {
+// The window manager maximises, restores and minimises.
+void GtkWindowSystem::ApplyMaximize(Hwnd hwnd) {
     const HostWindow& window = Get(hwnd);
-    Dispatch(hwnd, ui::kWmSize, window.SizeKind(), window.SizeParam());
-}
-
-void GtkWindowSystem::SysCommand(Hwnd hwnd, WParam command) {
-    switch (command & 0xFFF0) {
-        case ui::kScMaximize:
-            Maximize(hwnd);
-            break;
-        case ui::kScRestore:
-            Restore(hwnd);
-            break;
-        case ui::kScMinimize:
-            Minimize(hwnd);
-            break;
-        case ui::kScClose:
-            Dispatch(hwnd, ui::kWmClose, 0, 0);
-            break;
-        case ui::kScMove:
-            ArmMove(hwnd);
-            break;
-        case ui::kScSize:
-            StartSizeDrag(hwnd, static_cast<int>(command & 0xF));
-            break;
-        default:
-            break;
-    }
-}
-
-// The window manager maximises; the zoomed state is set first, so that the WM_SIZE of the new size
-// already says maximised.
-void GtkWindowSystem::Maximize(Hwnd hwnd) {
-    HostWindow& window = Get(hwnd);
-    if (window.zoomed && !window.iconic) {
-        return;
-    }
-    if (!window.zoomed) {
-        window.restoreRect = window.rect;
-    }
-    window.zoomed = true;
-    if (window.iconic) {
-        window.iconic = false;
-        gtk_window_deiconify(GTK_WINDOW(window.toplevel));
-    }
-    window.visible = true;
     gtk_window_maximize(GTK_WINDOW(window.toplevel));
     gtk_widget_show(window.toplevel);
 }
 
-void GtkWindowSystem::Restore(Hwnd hwnd) {
+void GtkWindowSystem::ApplyUnmaximize(Hwnd hwnd) {
+    gtk_window_unmaximize(GTK_WINDOW(Get(hwnd).toplevel));
+}
+
+void GtkWindowSystem::ApplyMinimize(Hwnd hwnd) {
+    gtk_window_iconify(GTK_WINDOW(Get(hwnd).toplevel));
+}
+
+void GtkWindowSystem::ApplyDeiconify(Hwnd hwnd) {
+    gtk_window_deiconify(GTK_WINDOW(Get(hwnd).toplevel));
+}
+
+void GtkWindowSystem::ApplyShow(Hwnd hwnd, bool first) {
+    const HostWindow& window = Get(hwnd);
+    // The window starts with the keyboard on its drawing, as the system leaves a new window: GTK
+    // would otherwise give it to the first entry, whose focus handler may change its text.
+    if (first) {
+        gtk_window_set_focus(GTK_WINDOW(window.toplevel), window.area);
+    }
+    gtk_window_present(GTK_WINDOW(window.toplevel));
+}
+
+void GtkWindowSystem::ApplyHide(Hwnd hwnd) {
     HostWindow& window = Get(hwnd);
-    if (window.iconic) {
-        window.iconic = false;
-        gtk_window_deiconify(GTK_WINDOW(window.toplevel));
-        SendSize(hwnd);
-        InvalidateRect(hwnd, std::nullopt);
-        return;
-    }
-    if (window.zoomed) {
-        window.zoomed = false;
-        gtk_window_unmaximize(GTK_WINDOW(window.toplevel));
-    }
+    gtk_widget_hide(window.toplevel);
+    window.pointerInside = false;
 }
 
-void GtkWindowSystem::Minimize(Hwnd hwnd) {
-    HostWindow& window = Get(hwnd);
-    if (window.iconic) {
-        return;
-    }
-    window.iconic = true;
-    SendSize(hwnd);
-    gtk_window_iconify(GTK_WINDOW(window.toplevel));
+void GtkWindowSystem::ApplyTitle(Hwnd hwnd) {
+    const HostWindow& window = Get(hwnd);
+    gtk_window_set_title(GTK_WINDOW(window.toplevel), window.text.c_str());
 }
 
-void GtkWindowSystem::ShowWindow(Hwnd hwnd, ui::ShowCommand command) {
-    HostWindow* window = Find(hwnd);
-    if (window == nullptr) {
-        return;
-    }
-    switch (command) {
-        case ui::ShowCommand::kHide:
-            window->visible = false;
-            gtk_widget_hide(window->toplevel);
-            window->pointerInside = false;
-            CheckLeave();
-            return;
-        case ui::ShowCommand::kMaximize:
-            Maximize(hwnd);
-            return;
-        case ui::ShowCommand::kMinimize:
-            Minimize(hwnd);
-            return;
-        case ui::ShowCommand::kRestore:
-            Restore(hwnd);
-            break;
-        case ui::ShowCommand::kShow:
-            break;
-    }
-    // One WM_SIZE reaches the window before it is first shown.
-    if (!window->shownOnce) {
-        window->shownOnce = true;
-        SendSize(hwnd);
-        // The window starts with the keyboard on its drawing, as the system leaves a new window: GTK
-        // would otherwise give it to the first entry, whose focus handler may change its text.
-        gtk_window_set_focus(GTK_WINDOW(window->toplevel), window->area);
-    }
-    window->visible = true;
-    gtk_window_present(GTK_WINDOW(window->toplevel));
-    InvalidateRect(hwnd, std::nullopt);
-}
-
-bool GtkWindowSystem::IsVisible(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr && window->visible;
-}
-
-bool GtkWindowSystem::IsZoomed(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr && window->zoomed;
-}
-
-bool GtkWindowSystem::IsIconic(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr && window->iconic;
-}
-
-std::string GtkWindowSystem::GetWindowText(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr ? window->text : std::string();
-}
-
-void GtkWindowSystem::SetWindowText(Hwnd hwnd, const std::string& text) {
-    HostWindow& window = Get(hwnd);
-    window.text = text;
-    gtk_window_set_title(GTK_WINDOW(window.toplevel), text.c_str());
-}
-
-void GtkWindowSystem::SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) {
-    HostWindow& window = Get(hwnd);
-    window.icon = std::move(imageBytes);
+void GtkWindowSystem::ApplyIcon(Hwnd hwnd) {
+    const HostWindow& window = Get(hwnd);
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     const bool read = gdk_pixbuf_loader_write(loader, window.icon.data(), window.icon.size(), nullptr) &&
                       gdk_pixbuf_loader_close(loader, nullptr);
@@ -625,43 +403,15 @@ void GtkWindowSystem::SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBy
     g_object_unref(loader);
 }
 
-const std::vector<std::uint8_t>* GtkWindowSystem::IconBytes(LResult iconHandle) const {
-    HostWindow* window = Find(static_cast<Hwnd>(iconHandle));
-    return window != nullptr && !window->icon.empty() ? &window->icon : nullptr;
-}
-
-std::uint32_t GtkWindowSystem::GetStyle(Hwnd hwnd) const {
-    return Get(hwnd).style;
-}
-void GtkWindowSystem::SetStyle(Hwnd hwnd, std::uint32_t style) {
-    Get(hwnd).style = style;
-}
-std::uint32_t GtkWindowSystem::GetExStyle(Hwnd hwnd) const {
-    return Get(hwnd).exStyle;
-}
-void GtkWindowSystem::SetExStyle(Hwnd hwnd, std::uint32_t exStyle) {
-    Get(hwnd).exStyle = exStyle;
+// A layered window shows its own image instead of the surface.
+void GtkWindowSystem::ApplyExStyle(Hwnd hwnd) {
     Get(hwnd).QueueDraw();
-}
-
-void GtkWindowSystem::SetProp(Hwnd hwnd, const std::string& name, std::intptr_t value) {
-    Get(hwnd).props[name] = value;
-}
-
-std::intptr_t GtkWindowSystem::GetProp(Hwnd hwnd, const std::string& name) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr ? window->Prop(name) : 0;
-}
-
-void GtkWindowSystem::SetWindowRegion(Hwnd hwnd, std::optional<ui::RoundRectRegion> region) {
-    HostWindow& window = Get(hwnd);
-    window.region = region;
-    ApplyRegion(window);
 }
 
 // The X11 shape extension cuts the window (bounding and input shape); without it the draw handler
 // paints the corners transparent and the input shape alone leaves them out.
-void GtkWindowSystem::ApplyRegion(HostWindow& window) {
+void GtkWindowSystem::ApplyRegion(Hwnd hwnd) {
+    const HostWindow& window = Get(hwnd);
     cairo_region_t* shape = nullptr;
     if (window.region) {
         shape = cairo_region_create();
@@ -682,15 +432,6 @@ void GtkWindowSystem::ApplyRegion(HostWindow& window) {
 
 // --- drawing ---
 
-gfx::Surface& GtkWindowSystem::WindowSurface(Hwnd hwnd) {
-    HostWindow& window = Get(hwnd);
-    if (!window.surface) {
-        const ui::Size max = MaxTrackSize();
-        window.surface = std::make_unique<gfx::Surface>(max.width, max.height);
-    }
-    return *window.surface;
-}
-
 void GtkWindowSystem::UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, ui::Size size) {
     HostWindow& window = Get(hwnd);
     if (!window.layered || window.layered->Width() != size.width || window.layered->Height() != size.height) {
@@ -700,19 +441,10 @@ void GtkWindowSystem::UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source,
     window.QueueDraw();
 }
 
-void GtkWindowSystem::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {
-    if (HostWindow* window = Find(hwnd)) {
-        window->Invalidate(rect);
-    }
-}
-
-Rect GtkWindowSystem::BeginPaint(Hwnd hwnd) {
-    return Get(hwnd).TakePaint();
-}
-
 void GtkWindowSystem::OnGdkExpose(const GdkEvent* event) {
-    for (const auto& [hwnd, window] : windows_) {
-        if (gtk_widget_get_window(window->toplevel) == event->expose.window && window->visible) {
+    for (const auto& [hwnd, record] : Windows()) {
+        const auto& window = static_cast<const HostWindow&>(*record);
+        if (gtk_widget_get_window(window.toplevel) == event->expose.window && window.visible) {
             const GdkRectangle& area = event->expose.area;
             InvalidateRect(hwnd, ui::RectFromXYWH(area.x, area.y, area.width, area.height));
         }
@@ -767,11 +499,6 @@ std::string GtkWindowSystem::DefaultUiFontFace() const {
 bool GtkWindowSystem::IsCtrlDown() const {
     GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
     return (gdk_keymap_get_modifier_state(keymap) & GDK_CONTROL_MASK) != 0;
-}
-
-std::string GtkWindowSystem::ImeResultString(Hwnd hwnd) const {
-    HostWindow* window = Find(hwnd);
-    return window != nullptr ? window->imeResult : std::string();
 }
 
 }  // namespace platform::gtk

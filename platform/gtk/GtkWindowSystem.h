@@ -13,21 +13,24 @@
 // rule both window systems share, and starts a background move only past the drag threshold, so a
 // double-click in the caption band reaches the program as WM_LBUTTONDBLCLK.
 //
+// What every window system does alike comes from WindowSystemBase; this backend supplies its hooks
+// with GTK calls. GtkWindowSystem.cpp has the start-up, the queue and the loops, timers, the hooks
+// and the screen facts; GtkWindowInput.cpp the input, moves and sizes; GtkWindowModal.cpp the
+// native widgets, modal calls, clipboard and shell.
+//
 // GTK types are only declared here: code outside platform/gtk never sees GTK.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/ui/WindowSystem.h"
 #include "platform/ui/backend/DoubleClickRule.h"
-#include "platform/ui/backend/TimerTable.h"
+#include "platform/ui/backend/WindowSystemBase.h"
 
 typedef union _GdkEvent GdkEvent;
 typedef struct _GSource GSource;
@@ -40,7 +43,7 @@ class HostWindow;
 class NativeWidget;
 class TooltipWindow;
 
-class GtkWindowSystem final : public ui::WindowSystem {
+class GtkWindowSystem final : public ui::WindowSystemBase {
   public:
     // Starts GTK with the program's arguments; ends the program with a message when there is no display.
     GtkWindowSystem(int& argc, char**& argv);
@@ -48,57 +51,19 @@ class GtkWindowSystem final : public ui::WindowSystem {
     GtkWindowSystem(const GtkWindowSystem&) = delete;
     GtkWindowSystem& operator=(const GtkWindowSystem&) = delete;
 
-    // --- the window system ---
-    ui::Hwnd CreateWindow(const ui::WindowOptions& options) override;
-    bool DestroyWindow(ui::Hwnd hwnd) override;
-    bool IsWindow(ui::Hwnd hwnd) const override { return windows_.count(hwnd) != 0; }
-    ui::WindowProc SetWindowProc(ui::Hwnd hwnd, ui::WindowProc proc) override;
-    ui::LResult DefWindowProc(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam,
-                              ui::LParam lParam) override;
-    ui::LResult SendMessage(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam,
-                            ui::LParam lParam) override;
+    // --- the window system, beside what the base does ---
     bool PostMessage(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam) override;
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override;
     void RunBlocking(const std::function<void()>& work) override;
-    bool SetTimer(ui::Hwnd hwnd, ui::TimerId id, int periodMs) override;
-    bool KillTimer(ui::Hwnd hwnd, ui::TimerId id) override;
-    void SetCapture(ui::Hwnd hwnd) override;
-    void ReleaseCapture() override;
-    ui::Hwnd GetCapture() const override { return capture_; }
-    void TrackMouseLeave(ui::Hwnd hwnd) override;
     ui::Point GetCursorPos() const override;
     void SetCursor(ui::CursorId cursor) override;
-    ui::Rect GetWindowRect(ui::Hwnd hwnd) const override;
-    ui::Rect GetClientRect(ui::Hwnd hwnd) const override;
-    void MoveWindow(ui::Hwnd hwnd, const ui::Rect& rect) override;
-    void ShowWindow(ui::Hwnd hwnd, ui::ShowCommand command) override;
-    bool IsVisible(ui::Hwnd hwnd) const override;
-    bool IsZoomed(ui::Hwnd hwnd) const override;
-    bool IsIconic(ui::Hwnd hwnd) const override;
-    std::string GetWindowText(ui::Hwnd hwnd) const override;
-    void SetWindowText(ui::Hwnd hwnd, const std::string& text) override;
-    void SetWindowIcon(ui::Hwnd hwnd, std::vector<std::uint8_t> imageBytes) override;
-    const std::vector<std::uint8_t>* IconBytes(ui::LResult iconHandle) const override;
-    std::uint32_t GetStyle(ui::Hwnd hwnd) const override;
-    void SetStyle(ui::Hwnd hwnd, std::uint32_t style) override;
-    std::uint32_t GetExStyle(ui::Hwnd hwnd) const override;
-    void SetExStyle(ui::Hwnd hwnd, std::uint32_t exStyle) override;
-    void SetProp(ui::Hwnd hwnd, const std::string& name, std::intptr_t value) override;
-    std::intptr_t GetProp(ui::Hwnd hwnd, const std::string& name) const override;
-    void SetWindowRegion(ui::Hwnd hwnd, std::optional<ui::RoundRectRegion> region) override;
-    gfx::Surface& WindowSurface(ui::Hwnd hwnd) override;
     void UpdateLayeredWindow(ui::Hwnd hwnd, const gfx::Surface& source, ui::Size size) override;
-    void InvalidateRect(ui::Hwnd hwnd, std::optional<ui::Rect> rect) override;
-    ui::Rect BeginPaint(ui::Hwnd hwnd) override;
-    void EndPaint(ui::Hwnd) override {}
     ui::Rect WorkArea() const override;
     ui::Size MaxTrackSize() const override;
     std::string DefaultUiFontFace() const override;
     bool IsCtrlDown() const override;
-    std::string ImeResultString(ui::Hwnd hwnd) const override;
-    int OsMajorVersion() const override { return 5; }
     std::unique_ptr<ui::EditBox> CreateEditBox(ui::Hwnd parent, const ui::EditBoxOptions& options) override;
     std::unique_ptr<ui::ListBox> CreateListBox(ui::Hwnd parent, const ui::ListBoxOptions& options) override;
     std::unique_ptr<ui::BrowserPane> CreateBrowserPane(ui::Hwnd parent, const ui::Rect& rect) override;
@@ -146,40 +111,48 @@ class GtkWindowSystem final : public ui::WindowSystem {
     struct ProgramScope;
     struct LoopScope;
 
+    // The base's hooks.
+    std::unique_ptr<ui::WindowRecord> NewRecord(ui::Hwnd hwnd, const ui::WindowOptions& options) override;
+    void ForgetWindow(ui::Hwnd hwnd) override;
+    ui::LResult CallProcedure(const ui::WindowProc& proc, ui::Hwnd hwnd, ui::Message message,
+                              ui::WParam wParam, ui::LParam lParam) override;
+    std::int64_t ClockNow() const override { return Now(); }
+    bool PointerOver(ui::Hwnd hwnd) const override;
+    void PostMouseLeave(ui::Hwnd hwnd) override;
+    void BeginMoveDrag(ui::Hwnd hwnd) override;
+    void BeginSizeDrag(ui::Hwnd hwnd, int edge) override;
+    void ApplyMaximize(ui::Hwnd hwnd) override;
+    void ApplyUnmaximize(ui::Hwnd hwnd) override;
+    void ApplyMinimize(ui::Hwnd hwnd) override;
+    void ApplyDeiconify(ui::Hwnd hwnd) override;
+    void ApplyShow(ui::Hwnd hwnd, bool first) override;
+    void ApplyHide(ui::Hwnd hwnd) override;
+    void ApplyBounds(ui::Hwnd hwnd) override;
+    void ApplyTitle(ui::Hwnd hwnd) override;
+    void ApplyIcon(ui::Hwnd hwnd) override;
+    void ApplyRegion(ui::Hwnd hwnd) override;
+    void ApplyExStyle(ui::Hwnd hwnd) override;
+
     HostWindow& Get(ui::Hwnd hwnd) const;
-    ui::LResult Dispatch(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam);
+    // Puts an entry at the end of the layer's queue.
+    void Enqueue(Queued item);
     void PostInput(HostWindow& window, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                    const GdkEvent* event);
     void Deliver(Queued& item);
     bool Allowed(const Queued& item) const;
-    ui::Hwnd WindowNeedingPaint() const;
     void Iterate(bool mayBlock);
     void RunModal(const std::function<bool()>& finished);
     int RunDialog(GtkWidget* dialog);
     GtkWindow* DialogParent(ui::Hwnd owner) const;
     void QueueDrawAll();
-    void CheckLeave();
     ui::WParam KeyState(const GdkEvent* event) const;
-    void ReportGeometry(ui::Hwnd hwnd);
     void QueueGeometryReport(HostWindow& window);
     void FollowOrigin(HostWindow& window, const GdkEvent* event);
-    void SetWindowBounds(ui::Hwnd hwnd, const ui::Rect& rect);
-    void SendSize(ui::Hwnd hwnd);
-    void SysCommand(ui::Hwnd hwnd, ui::WParam command);
-    void Maximize(ui::Hwnd hwnd);
-    void Restore(ui::Hwnd hwnd);
-    void Minimize(ui::Hwnd hwnd);
-    void ArmMove(ui::Hwnd hwnd);
     bool StartArmedMove(HostWindow& window, const GdkEvent* motion);
-    void StartSizeDrag(ui::Hwnd hwnd, int edge);
     void WatchDrag(ui::Hwnd hwnd);
-    void ApplyRegion(HostWindow& window);
 
-    std::map<ui::Hwnd, std::unique_ptr<HostWindow>> windows_;
-    ui::Hwnd nextHandle_ = 0x100;
     std::deque<std::unique_ptr<Queued>> queue_;
     const Queued* current_ = nullptr;  // the input being handled, for moves, sizes and menus
-    ui::TimerTable timers_;
     std::optional<int> quitCode_;
     GSource* messageSource_ = nullptr;
     GSource* timerSource_ = nullptr;
@@ -190,8 +163,6 @@ class GtkWindowSystem final : public ui::WindowSystem {
     int modalDepth_ = 0;    // menus and dialogs: input waits
     bool drawPending_ = false;
 
-    ui::Hwnd capture_ = ui::kNoWindow;
-    ui::Hwnd tracking_ = ui::kNoWindow;
     ui::Hwnd pointerWindow_ = ui::kNoWindow;  // the window the pointer was last seen over
     ui::Point pointer_;                       // client coordinates in pointerWindow_
     bool leftDown_ = false;

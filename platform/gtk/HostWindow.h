@@ -1,6 +1,7 @@
 // One window of the GTK window system: the undecorated GtkWindow, the overlay that stacks the
-// native widgets over the drawing area, and the window's state as the program sees it (rectangle,
-// zoomed and minimised state, procedure, properties, region, surfaces, update rectangle).
+// native widgets over the drawing area, and beside the record every window system keeps (rectangle,
+// state, procedure, properties, region, surface, update rectangle) what only GTK needs: where the
+// pointer is, the layered image, the wheel's notches.
 //
 // The drawing area's draw handler only copies the window surface (or the layered image) to the
 // screen; every GDK event is handed to the window system, which turns it into messages.
@@ -25,7 +26,7 @@ class GtkWindowSystem;
 class HostWindow : public ui::WindowRecord {
   public:
     HostWindow(GtkWindowSystem& system, ui::Hwnd hwnd, const ui::WindowOptions& options);
-    ~HostWindow();
+    ~HostWindow() override;
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
 
@@ -36,10 +37,8 @@ class HostWindow : public ui::WindowRecord {
     GtkWidget* area = nullptr;
     GtkIMContext* im = nullptr;
 
-    ui::Rect reportedRect;  // what the last WM_WINDOWPOSCHANGED told
     bool pointerInside = false;
     bool geometryQueued = false;
-    std::unique_ptr<gfx::Surface> surface;
     std::unique_ptr<gfx::Surface> layered;
     WheelNotches wheel;
 

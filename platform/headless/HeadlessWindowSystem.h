@@ -8,13 +8,16 @@
 // window brings one WM_MOUSELEAVE (held back while the capture is set), and every injection is
 // handled before the call returns. Move and size drags that the program starts are completed by the
 // test. Menus, save dialogs and message boxes take scripted answers; they and the clipboard and shell
-// calls are recorded, and the clipboard and shell can be made to fail (the shell also to find no
-// program for a file).
+// calls are recorded, and the clipboard and shell can be made to fail.
+//
+// What every window system does alike comes from WindowSystemBase. HeadlessWindowSystem.cpp has the
+// queue, the loop and the clock, the base's hooks and the screen; HeadlessWindowInput.cpp the
+// injected input and the drags; HeadlessWindowModal.cpp the native widgets, menus, dialogs,
+// clipboard and shell.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +27,10 @@
 #include "platform/headless/HeadlessBrowserPane.h"
 #include "platform/headless/HeadlessEditBox.h"
 #include "platform/headless/HeadlessListBox.h"
-#include "platform/ui/WindowSystem.h"
 #include "platform/ui/backend/DoubleClickRule.h"
 #include "platform/ui/backend/TimerTable.h"
 #include "platform/ui/backend/TooltipModel.h"
-#include "platform/ui/backend/WindowRecord.h"
+#include "platform/ui/backend/WindowSystemBase.h"
 
 namespace platform::headless {
 
@@ -71,7 +73,7 @@ struct ShellCall {
     ui::OpenResult result;
 };
 
-class HeadlessWindowSystem final : public ui::WindowSystem {
+class HeadlessWindowSystem final : public ui::WindowSystemBase {
   public:
     // The double-click rule: the same button on the same window within this time and distance.
     static constexpr int kDoubleClickTimeMs = ui::DoubleClickRule::kTimeMs;
@@ -83,58 +85,20 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     explicit HeadlessWindowSystem(ScreenConfig config = {});
     ~HeadlessWindowSystem() override;
 
-    // --- the window system ---
-    ui::Hwnd CreateWindow(const ui::WindowOptions& options) override;
-    bool DestroyWindow(ui::Hwnd hwnd) override;
-    bool IsWindow(ui::Hwnd hwnd) const override { return windows_.count(hwnd) != 0; }
-    ui::WindowProc SetWindowProc(ui::Hwnd hwnd, ui::WindowProc proc) override;
-    ui::LResult DefWindowProc(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam,
-                              ui::LParam lParam) override;
-    ui::LResult SendMessage(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam,
-                            ui::LParam lParam) override;
+    // --- the window system, beside what the base does ---
     bool PostMessage(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam) override;
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override { Drain(); }
     // Nothing arrives while the program waits here: the work runs at once on the calling thread.
     void RunBlocking(const std::function<void()>& work) override { work(); }
-    bool SetTimer(ui::Hwnd hwnd, ui::TimerId id, int periodMs) override;
-    bool KillTimer(ui::Hwnd hwnd, ui::TimerId id) override;
-    void SetCapture(ui::Hwnd hwnd) override;
-    void ReleaseCapture() override;
-    ui::Hwnd GetCapture() const override { return capture_; }
-    void TrackMouseLeave(ui::Hwnd hwnd) override;
     ui::Point GetCursorPos() const override { return cursor_; }
     void SetCursor(ui::CursorId cursor) override { cursorShape_ = cursor; }
-    ui::Rect GetWindowRect(ui::Hwnd hwnd) const override;
-    ui::Rect GetClientRect(ui::Hwnd hwnd) const override;
-    void MoveWindow(ui::Hwnd hwnd, const ui::Rect& rect) override;
-    void ShowWindow(ui::Hwnd hwnd, ui::ShowCommand command) override;
-    bool IsVisible(ui::Hwnd hwnd) const override;
-    bool IsZoomed(ui::Hwnd hwnd) const override;
-    bool IsIconic(ui::Hwnd hwnd) const override;
-    std::string GetWindowText(ui::Hwnd hwnd) const override;
-    void SetWindowText(ui::Hwnd hwnd, const std::string& text) override;
-    void SetWindowIcon(ui::Hwnd hwnd, std::vector<std::uint8_t> imageBytes) override;
-    const std::vector<std::uint8_t>* IconBytes(ui::LResult iconHandle) const override;
-    std::uint32_t GetStyle(ui::Hwnd hwnd) const override;
-    void SetStyle(ui::Hwnd hwnd, std::uint32_t style) override;
-    std::uint32_t GetExStyle(ui::Hwnd hwnd) const override;
-    void SetExStyle(ui::Hwnd hwnd, std::uint32_t exStyle) override;
-    void SetProp(ui::Hwnd hwnd, const std::string& name, std::intptr_t value) override;
-    std::intptr_t GetProp(ui::Hwnd hwnd, const std::string& name) const override;
-    void SetWindowRegion(ui::Hwnd hwnd, std::optional<ui::RoundRectRegion> region) override;
-    gfx::Surface& WindowSurface(ui::Hwnd hwnd) override;
     void UpdateLayeredWindow(ui::Hwnd hwnd, const gfx::Surface& source, ui::Size size) override;
-    void InvalidateRect(ui::Hwnd hwnd, std::optional<ui::Rect> rect) override;
-    ui::Rect BeginPaint(ui::Hwnd hwnd) override;
-    void EndPaint(ui::Hwnd) override {}
     ui::Rect WorkArea() const override { return config_.workArea; }
     ui::Size MaxTrackSize() const override { return {config_.screen.Width(), config_.screen.Height()}; }
     std::string DefaultUiFontFace() const override { return config_.uiFontFace; }
     bool IsCtrlDown() const override { return ctrlDown_; }
-    std::string ImeResultString(ui::Hwnd hwnd) const override;
-    int OsMajorVersion() const override { return 5; }
     std::unique_ptr<ui::EditBox> CreateEditBox(ui::Hwnd parent, const ui::EditBoxOptions& options) override;
     std::unique_ptr<ui::ListBox> CreateListBox(ui::Hwnd parent, const ui::ListBoxOptions& options) override;
     std::unique_ptr<ui::BrowserPane> CreateBrowserPane(ui::Hwnd parent, const ui::Rect& rect) override;
@@ -181,7 +145,7 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     ui::CursorId Cursor() const { return cursorShape_; }
     int LayeredUpdateCount(ui::Hwnd hwnd) const;
     std::optional<ui::RoundRectRegion> WindowRegion(ui::Hwnd hwnd) const;
-    std::vector<ui::TimerId> Timers(ui::Hwnd hwnd) const { return timers_.Ids(hwnd); }
+    std::vector<ui::TimerId> Timers(ui::Hwnd hwnd) const { return WindowTimers().Ids(hwnd); }
     ui::TooltipModel* Tooltip() const { return tooltips_.empty() ? nullptr : tooltips_.front(); }
     std::vector<HeadlessEditBox*> EditBoxes() const;
     std::vector<HeadlessListBox*> ListBoxes() const;
@@ -202,7 +166,9 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
     const std::string& ClipboardText() const { return clipboard_; }
 
   private:
-    struct Window;
+    struct Window : ui::WindowRecord {
+        int layeredUpdates = 0;
+    };
     struct Queued {
         ui::Hwnd hwnd;
         ui::Message message;
@@ -210,41 +176,39 @@ class HeadlessWindowSystem final : public ui::WindowSystem {
         ui::LParam lParam;
     };
 
+    // The base's hooks.
+    std::unique_ptr<ui::WindowRecord> NewRecord(ui::Hwnd hwnd, const ui::WindowOptions& options) override;
+    void ForgetWindow(ui::Hwnd hwnd) override;
+    std::int64_t ClockNow() const override { return now_; }
+    bool PointerOver(ui::Hwnd hwnd) const override { return WindowAt(cursor_) == hwnd; }
+    void PostMouseLeave(ui::Hwnd hwnd) override;
+    void BeginMoveDrag(ui::Hwnd hwnd) override;
+    void BeginSizeDrag(ui::Hwnd hwnd, int edge) override;
+    void ApplyMaximize(ui::Hwnd hwnd) override;
+    void ApplyUnmaximize(ui::Hwnd hwnd) override;
+    void ApplyShow(ui::Hwnd hwnd, bool first) override;
+
     Window* Find(ui::Hwnd hwnd) const;
     Window& Get(ui::Hwnd hwnd) const;
-    ui::LResult Dispatch(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam);
     void Drain();
-    ui::Hwnd WindowNeedingPaint() const;
     bool FireNextDue(std::int64_t until);
-    void SetWindowBounds(ui::Hwnd hwnd, const ui::Rect& rect);
-    void SendSize(ui::Hwnd hwnd);
-    void SysCommand(ui::Hwnd hwnd, ui::WParam command);
-    void Maximize(ui::Hwnd hwnd);
-    void Restore(ui::Hwnd hwnd);
-    void Minimize(ui::Hwnd hwnd);
     ui::Hwnd WindowAt(ui::Point screen) const;
     bool OverNativeWidget(ui::Hwnd hwnd, ui::Point client) const;
     ui::Hwnd PointerTarget() const;
-    void CheckLeave();
     void PostMouse(ui::Message message);
     ui::WParam KeyState() const;
     void SetNativeFocus(HeadlessWidget* widget);
     void Unregister(HeadlessWidget* widget);
 
     ScreenConfig config_;
-    std::map<ui::Hwnd, std::unique_ptr<Window>> windows_;
-    ui::Hwnd nextHandle_ = 0x100;
     ui::Hwnd active_ = ui::kNoWindow;
     std::deque<Queued> queue_;
-    ui::TimerTable timers_;
     std::int64_t now_ = 0;
     std::optional<int> quitCode_;
     std::function<bool()> idleStep_;
 
     ui::Point cursor_{-1, -1};
     ui::CursorId cursorShape_ = ui::kCursorArrow;
-    ui::Hwnd capture_ = ui::kNoWindow;
-    ui::Hwnd tracking_ = ui::kNoWindow;
     bool leftDown_ = false;
     bool rightDown_ = false;
     bool ctrlDown_ = false;

@@ -1,6 +1,8 @@
 // Opening a file with the desktop's default program through GIO, against a desktop of the test's
 // own: the system's MIME database, the seed file types as the package installs them, and programs
-// registered by desktop files that write down what they were asked to open.
+// registered by desktop files that write down what they were asked to open. GIO reads the MIME
+// database and the desktop files once a process: each test runs in a process of its own, as ctest
+// runs them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>

@@ -1,0 +1,269 @@
+// The window-system base on a small fake backend whose hooks write what they are asked into one
+// log with the messages the window receives, so that each test reads the order of the two.
+#include "platform/ui/backend/WindowSystemBase.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr Rect kWorkArea{0, 0, 800, 560};
+constexpr Size kLargest{800, 600};
+
+class FakeWindowSystem final : public WindowSystemBase {
+  public:
+    std::vector<std::string> log;
+    std::vector<Hwnd> posted;  // WM_MOUSELEAVE posts, in order
+    std::int64_t clock = 1000;
+    bool pointerOver = true;
+    int procedureCalls = 0;
+    std::optional<int> quitCode;
+
+    using WindowSystemBase::CheckLeave;
+    using WindowSystemBase::WindowNeedingPaint;
+    std::optional<std::int64_t> NextTick() const { return WindowTimers().NextDue(); }
+
+    bool PostMessage(Hwnd, Message, WParam, LParam) override { return false; }
+    void PostQuitMessage(int exitCode) override { quitCode = exitCode; }
+    int RunMessageLoop() override { return 0; }
+    void ProcessPendingMessages() override {}
+    void RunBlocking(const std::function<void()>& work) override { work(); }
+    Point GetCursorPos() const override { return {}; }
+    void SetCursor(CursorId) override {}
+    void UpdateLayeredWindow(Hwnd, const gfx::Surface&, Size) override {}
+    Rect WorkArea() const override { return kWorkArea; }
+    Size MaxTrackSize() const override { return kLargest; }
+    std::string DefaultUiFontFace() const override { return "Sans"; }
+    bool IsCtrlDown() const override { return false; }
+    std::unique_ptr<EditBox> CreateEditBox(Hwnd, const EditBoxOptions&) override { return nullptr; }
+    std::unique_ptr<ListBox> CreateListBox(Hwnd, const ListBoxOptions&) override { return nullptr; }
+    std::unique_ptr<BrowserPane> CreateBrowserPane(Hwnd, const Rect&) override { return nullptr; }
+    std::unique_ptr<TooltipControl> CreateTooltip() override { return nullptr; }
+    int TrackPopupMenu(Hwnd, const Menu&, Point) override { return 0; }
+    std::optional<std::string> ShowSaveDialog(Hwnd, const SaveDialogOptions&) override { return {}; }
+    int ShowMessageBox(Hwnd, const std::string&, const std::string&, std::uint32_t) override { return kIdOk; }
+    bool SetClipboardText(const std::string&) override { return true; }
+    OpenResult OpenWithDefaultProgram(const std::string&) override { return OpenResult::kOpened; }
+    bool OpenInBrowser(const std::string&) override { return true; }
+
+  private:
+    void Log(const std::string& what, Hwnd hwnd) { log.push_back(what + " " + std::to_string(hwnd)); }
+
+    std::unique_ptr<WindowRecord> NewRecord(Hwnd hwnd, const WindowOptions&) override {
+        Log("new", hwnd);
+        return std::make_unique<WindowRecord>();
+    }
+    void ForgetWindow(Hwnd hwnd) override { Log("forget", hwnd); }
+    LResult CallProcedure(const WindowProc& proc, Hwnd hwnd, Message message, WParam wParam,
+                          LParam lParam) override {
+        ++procedureCalls;
+        return proc(hwnd, message, wParam, lParam);
+    }
+    std::int64_t ClockNow() const override { return clock; }
+    bool PointerOver(Hwnd) const override { return pointerOver; }
+    void PostMouseLeave(Hwnd hwnd) override { posted.push_back(hwnd); }
+    void BeginMoveDrag(Hwnd hwnd) override { Log("move", hwnd); }
+    void BeginSizeDrag(Hwnd hwnd, int edge) override { Log("size" + std::to_string(edge), hwnd); }
+    // As a system without a window manager: the maximised window takes the work area.
+    void ApplyMaximize(Hwnd hwnd) override {
+        Log(IsZoomed(hwnd) ? "maximize zoomed" : "maximize", hwnd);
+        SetWindowBounds(hwnd, kWorkArea);
+    }
+    void ApplyUnmaximize(Hwnd hwnd) override {
+        Log("unmaximize", hwnd);
+        SetWindowBounds(hwnd, Record(hwnd).restoreRect);
+    }
+    void ApplyMinimize(Hwnd hwnd) override { Log("minimize", hwnd); }
+    void ApplyDeiconify(Hwnd hwnd) override { Log("deiconify", hwnd); }
+    void ApplyShow(Hwnd hwnd, bool first) override { Log(first ? "show first" : "show", hwnd); }
+    void ApplyHide(Hwnd hwnd) override { Log("hide", hwnd); }
+    void ApplyBounds(Hwnd hwnd) override { Log("bounds", hwnd); }
+    void ApplyTitle(Hwnd hwnd) override { Log("title " + GetWindowText(hwnd), hwnd); }
+    void ApplyIcon(Hwnd hwnd) override { Log("icon", hwnd); }
+    void ApplyRegion(Hwnd hwnd) override { Log("region", hwnd); }
+    void ApplyExStyle(Hwnd hwnd) override { Log("exstyle", hwnd); }
+};
+
+// A main window at (100, 50) of 300 x 200 whose procedure logs the messages that tell its size and
+// place (WM_SIZE with its kind, WM_WINDOWPOSCHANGED with its flags, WM_PAINT, WM_DESTROY) and passes
+// every message on.
+class WindowSystemBaseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hwnd = system.CreateWindow({RectFromXYWH(100, 50, 300, 200), "main", true});
+        system.SetWindowProc(hwnd, [this](Hwnd h, Message m, WParam w, LParam l) {
+            Note(m, w, l);
+            return system.DefWindowProc(h, m, w, l);
+        });
+    }
+
+    void Note(Message m, WParam w, LParam l) {
+        if (m == kWmSize) {
+            const Point size = PointFromLParam(l);
+            system.log.push_back("WM_SIZE " + std::to_string(w) + " " + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y));
+        } else if (m == kWmWindowPosChanged) {
+            system.log.push_back("WM_WINDOWPOSCHANGED " +
+                                 std::to_string(reinterpret_cast<const WindowPos*>(l)->flags));
+        } else if (m == kWmDestroy) {
+            system.log.push_back("WM_DESTROY");
+        }
+    }
+
+    void SysCommand(WParam command) { system.SendMessage(hwnd, kWmSysCommand, command, 0); }
+
+    FakeWindowSystem system;
+    Hwnd hwnd = kNoWindow;
+};
+
+TEST_F(WindowSystemBaseTest, ANewWindowIsCappedToTheLargestSizeAndPlacedByTheBackend) {
+    const Hwnd big = system.CreateWindow({RectFromXYWH(-20, 10, 5000, 400), "big", false});
+    EXPECT_EQ(system.GetWindowRect(big), RectFromXYWH(-20, 10, 800, 400));
+    EXPECT_EQ(system.GetClientRect(big), (Rect{0, 0, 800, 400}));
+    EXPECT_THAT(system.log, ElementsAre("new 256", "bounds 256", "new 257", "bounds 257"));
+    EXPECT_EQ(system.GetWindowText(big), "big");
+    EXPECT_FALSE(system.IsVisible(big));
+}
+
+TEST_F(WindowSystemBaseTest, OneSizeComesBeforeTheFirstShowAndAPaintIsDueAfterIt) {
+    system.log.clear();
+    system.ShowWindow(hwnd, ShowCommand::kShow);
+    system.ShowWindow(hwnd, ShowCommand::kHide);
+    system.ShowWindow(hwnd, ShowCommand::kShow);
+    EXPECT_THAT(system.log, ElementsAre("WM_SIZE 0 300x200", "show first 256", "hide 256", "show 256"));
+    EXPECT_TRUE(system.IsVisible(hwnd));
+    EXPECT_EQ(system.WindowNeedingPaint(), hwnd);
+    EXPECT_EQ(system.BeginPaint(hwnd), (Rect{0, 0, 300, 200}));
+    EXPECT_EQ(system.WindowNeedingPaint(), kNoWindow);
+}
+
+// The zoomed flag is set before the backend moves the window, so the WM_SIZE of the new size says
+// maximised; restoring puts the window back where it was.
+TEST_F(WindowSystemBaseTest, MaximiseAndRestoreFollowTheStateTheRecordHoldsFirst) {
+    system.ShowWindow(hwnd, ShowCommand::kShow);
+    system.log.clear();
+    SysCommand(kScMaximize);
+    SysCommand(kScMaximize);  // already maximised: nothing
+    EXPECT_THAT(system.log, ElementsAre("maximize zoomed 256", "bounds 256", "WM_WINDOWPOSCHANGED 0",
+                                        "WM_SIZE 2 800x560"));
+    EXPECT_TRUE(system.IsZoomed(hwnd));
+
+    system.log.clear();
+    SysCommand(kScRestore);
+    EXPECT_THAT(system.log,
+                ElementsAre("unmaximize 256", "bounds 256", "WM_WINDOWPOSCHANGED 0", "WM_SIZE 0 300x200"));
+    EXPECT_FALSE(system.IsZoomed(hwnd));
+    EXPECT_EQ(system.GetWindowRect(hwnd), RectFromXYWH(100, 50, 300, 200));
+}
+
+TEST_F(WindowSystemBaseTest, MinimiseTellsASizeOfNothingAndRestoringRepaints) {
+    system.ShowWindow(hwnd, ShowCommand::kShow);
+    system.BeginPaint(hwnd);
+    system.log.clear();
+    SysCommand(kScMinimize);
+    EXPECT_THAT(system.log, ElementsAre("WM_SIZE 1 0x0", "minimize 256"));
+    EXPECT_TRUE(system.IsIconic(hwnd));
+    EXPECT_EQ(system.WindowNeedingPaint(), kNoWindow);
+
+    system.log.clear();
+    SysCommand(kScRestore);
+    EXPECT_THAT(system.log, ElementsAre("deiconify 256", "WM_SIZE 0 300x200"));
+    EXPECT_EQ(system.WindowNeedingPaint(), hwnd);
+
+    // Maximising a minimised window brings it back first.
+    SysCommand(kScMinimize);
+    system.log.clear();
+    system.ShowWindow(hwnd, ShowCommand::kMaximize);
+    EXPECT_THAT(system.log, ElementsAre("deiconify 256", "maximize zoomed 256", "bounds 256",
+                                        "WM_WINDOWPOSCHANGED 0", "WM_SIZE 2 800x560"));
+}
+
+TEST_F(WindowSystemBaseTest, MovesAndSizesTheProgramAsksForGoToTheBackend) {
+    system.log.clear();
+    SysCommand(kScMove);
+    system.SendMessage(hwnd, kWmNcLButtonDown, kHtCaption, 0);
+    system.SendMessage(hwnd, kWmNcLButtonDown, 5, 0);  // not the caption: nothing
+    SysCommand(kScSize + 8);
+    EXPECT_THAT(system.log, ElementsAre("move 256", "move 256", "size8 256"));
+}
+
+TEST_F(WindowSystemBaseTest, TheProgramIsToldOfBoundsOnlyWhenTheyChange) {
+    system.ShowWindow(hwnd, ShowCommand::kShow);
+    system.BeginPaint(hwnd);
+    system.log.clear();
+    system.MoveWindow(hwnd, RectFromXYWH(100, 50, 300, 200));
+    EXPECT_THAT(system.log, ElementsAre("bounds 256"));
+    EXPECT_EQ(system.WindowNeedingPaint(), kNoWindow);
+
+    system.log.clear();
+    system.MoveWindow(hwnd, RectFromXYWH(120, 60, 300, 200));
+    system.MoveWindow(hwnd, RectFromXYWH(120, 60, 310, 5000));
+    EXPECT_THAT(system.log, ElementsAre("bounds 256", "WM_WINDOWPOSCHANGED 1", "bounds 256",
+                                        "WM_WINDOWPOSCHANGED 2", "WM_SIZE 0 310x600"));
+    EXPECT_EQ(system.WindowNeedingPaint(), hwnd);
+}
+
+TEST_F(WindowSystemBaseTest, MouseLeaveComesOnceAndWaitsForTheCapture) {
+    system.TrackMouseLeave(hwnd);
+    system.pointerOver = false;
+    system.SetCapture(hwnd);
+    system.CheckLeave();
+    EXPECT_THAT(system.posted, IsEmpty());
+    system.ReleaseCapture();
+    system.CheckLeave();
+    EXPECT_THAT(system.posted, ElementsAre(hwnd));
+
+    // Tracking a window the pointer has left already posts at once.
+    system.TrackMouseLeave(hwnd);
+    EXPECT_THAT(system.posted, ElementsAre(hwnd, hwnd));
+}
+
+TEST_F(WindowSystemBaseTest, CloseDestroysAndForgetsTheWindowAndTheMainWindowEndsTheLoop) {
+    system.SetTimer(hwnd, 7, 50);
+    system.SetCapture(hwnd);
+    system.log.clear();
+    SysCommand(kScClose);
+    EXPECT_THAT(system.log, ElementsAre("WM_DESTROY", "forget 256"));
+    EXPECT_FALSE(system.IsWindow(hwnd));
+    EXPECT_EQ(system.GetCapture(), kNoWindow);
+    EXPECT_EQ(system.NextTick(), std::nullopt);
+    EXPECT_EQ(system.quitCode, 0);
+    EXPECT_FALSE(system.DestroyWindow(hwnd));
+    EXPECT_FALSE(system.SetTimer(hwnd, 1, 50));
+}
+
+TEST_F(WindowSystemBaseTest, TimersRunOnTheBackendsClockAndProceduresThroughItsHook) {
+    system.SetTimer(hwnd, 1, 250);
+    EXPECT_EQ(system.NextTick(), 1250);
+    const int before = system.procedureCalls;
+    system.SendMessage(hwnd, 0x400, 0, 0);
+    EXPECT_EQ(system.procedureCalls, before + 1);
+    EXPECT_EQ(system.SendMessage(kNoWindow, 0x400, 0, 0), 0);
+}
+
+TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend) {
+    system.log.clear();
+    system.SetWindowText(hwnd, "renamed");
+    system.SetWindowIcon(hwnd, {1, 2, 3});
+    system.SetWindowRegion(hwnd, RoundRectRegion{{0, 0, 300, 200}, 10, 10});
+    system.SetExStyle(hwnd, kWsExLayered);
+    system.SetProp(hwnd, "tag", 42);
+    EXPECT_THAT(system.log, ElementsAre("title renamed 256", "icon 256", "region 256", "exstyle 256"));
+    const LResult icon = system.SendMessage(hwnd, kWmGetIcon, kIconBig, 0);
+    ASSERT_NE(system.IconBytes(icon), nullptr);
+    EXPECT_EQ(*system.IconBytes(icon), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(system.GetExStyle(hwnd), kWsExLayered);
+    EXPECT_EQ(system.GetProp(hwnd, "tag"), 42);
+    EXPECT_EQ(system.GetProp(hwnd, "other"), 0);
+    EXPECT_EQ(system.WindowSurface(hwnd).Width(), kLargest.width);
+}
+
+}  // namespace
+}  // namespace platform::ui
