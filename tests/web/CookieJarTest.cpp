@@ -100,22 +100,24 @@ TEST(CookieJar, EachHostGetsOnlyItsOwnCookies) {
 // 6 000 Set-Cookie headers once made a Cookie header of 108 KB, after which every request was
 // refused with 431.
 TEST(CookieJar, HoldsFiftyCookiesAndFourKilobytesAHostDroppingTheOldest) {
+    const auto entry = [](int i) { return std::string("c").append(std::to_string(i)).append("=vvvvvvvvvv"); };
     CookieJar jar;
     std::string headers;
     for (int i = 0; i < 6000; ++i) {
-        headers += "Set-Cookie: c" + std::to_string(i) + "=" + std::string(10, 'v') + "\r\n";
+        headers.append("Set-Cookie: ").append(entry(i)).append("\r\n");
     }
     jar.Update(kService, headers);
     std::string expected;
     for (int i = 6000 - static_cast<int>(CookieJar::kMaxCookies); i < 6000; ++i) {
-        expected += "c" + std::to_string(i) + "=" + std::string(10, 'v') + ";";
+        expected.append(entry(i)).append(";");
     }
     EXPECT_EQ(jar.Header(kService), expected);
 
     // Large values: as many of the newest as fit in 4 KiB.
     CookieJar large;
     for (int i = 0; i < 5; ++i) {
-        large.Update(kService, "Set-Cookie: big" + std::to_string(i) + "=" + std::string(1500, 'x') + "\r\n");
+        large.Update(kService,
+                     std::string("Set-Cookie: big").append(std::to_string(i)).append("=").append(1500, 'x'));
     }
     EXPECT_EQ(large.Header(kService),
               "big3=" + std::string(1500, 'x') + ";big4=" + std::string(1500, 'x') + ";");
@@ -129,7 +131,7 @@ TEST(CookieJar, TheOldestGoFirstWhicheverHostSetThem) {
     CookieJar jar;
     jar.Update("http://a.example/", "Set-Cookie: first=1\r\n");
     for (int i = 0; i < static_cast<int>(CookieJar::kMaxCookies); ++i) {
-        jar.Update("http://b.example/", "Set-Cookie: b" + std::to_string(i) + "=1\r\n");
+        jar.Update("http://b.example/", std::string("Set-Cookie: b").append(std::to_string(i)).append("=1"));
     }
     EXPECT_EQ(jar.Header("http://a.example/"), "");
     EXPECT_EQ(jar.Value("http://b.example/", "b0"), "1");
