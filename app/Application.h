@@ -26,9 +26,11 @@ namespace app {
 class Application {
   public:
     // programFolder is where the seed folders go when it is writable (see SeedBaseFolder); the
-    // request observer, when given, is told of every request the program sends.
+    // request observer, when given, is told of every request the program sends, and every request
+    // keeps within the limits (the transport's own unless a test shortens them).
     explicit Application(const std::filesystem::path& programFolder = RunningProgramFolder(),
-                         platform::net::RequestObserver requestObserver = {});
+                         platform::net::RequestObserver requestObserver = {},
+                         platform::net::TransportLimits requestLimits = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     // The exit routine: the main window goes first (if it is still there), then the toolkit's

@@ -7,7 +7,7 @@
 namespace web {
 
 void TransportHolder::Open(std::string_view method, std::string_view address) {
-    transport_ = std::make_shared<platform::net::HttpTransport>(platform::net::TransportLimits{}, observer_);
+    transport_ = std::make_shared<platform::net::HttpTransport>(limits_, observer_);
     transport_->Open(method, address);
 }
 
