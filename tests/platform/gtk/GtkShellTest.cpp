@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/gtk/GtkWindowSystem.h"
+#include "tests/platform/gtk/SharedDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempPath.h"
 #include "tests/support/VirtualDisplay.h"
@@ -46,10 +47,7 @@ class GtkShellTest : public ::testing::Test {
         setenv("XDG_DATA_DIRS", (root_ / "system").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
         setenv("XDG_CONFIG_DIRS", (root_ / "config").c_str(), 1);
-        setenv("NO_AT_BRIDGE", "1", 1);
-        setenv("GSETTINGS_BACKEND", "memory", 1);
-        display_ = std::make_unique<testsupport::VirtualDisplay>();
-        ASSERT_FALSE(display_->Name().empty()) << "Xvfb did not start";
+        ASSERT_FALSE(SharedDisplay::Get().Name().empty()) << "Xvfb did not start";
     }
 
     // Starts the window system once the test has registered its programs.
@@ -108,7 +106,6 @@ class GtkShellTest : public ::testing::Test {
     }
 
     const fs::path root_ = testsupport::TempPath("gtk-shell");
-    std::unique_ptr<testsupport::VirtualDisplay> display_;
     std::unique_ptr<GtkWindowSystem> system_;
 };
 
