@@ -439,11 +439,26 @@ void GtkWindowSystem::ApplyRegion(Hwnd hwnd) {
 
 void GtkWindowSystem::UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, ui::Size size) {
     HostWindow& window = Get(hwnd);
-    if (!window.layered || window.layered->Width() != size.width || window.layered->Height() != size.height) {
-        window.layered = std::make_unique<gfx::Surface>(size.width, size.height);
+    if (!window.layered || window.layered->Width() != size.width || window.layered->Height() != size.height ||
+        window.layered->Scale() != source.Scale()) {
+        window.layered = std::make_unique<gfx::Surface>(size.width, size.height, source.Scale());
     }
     gfx::BitBlt(*window.layered, 0, 0, size.width, size.height, source, 0, 0);
     window.QueueDraw();
+}
+
+int GtkWindowSystem::DeviceScale(Hwnd hwnd) const {
+    return gtk_widget_get_scale_factor(Get(hwnd).toplevel);
+}
+
+// The window moved to a monitor of another scale, or the desktop's scale changed: the program
+// hears it from the queue, never from inside one of its own calls.
+void GtkWindowSystem::OnScaleFactor(HostWindow& window) {
+    auto item = std::make_unique<Queued>();
+    item->hwnd = window.hwnd;
+    item->event = [this, hwnd = window.hwnd] { ChangeScale(hwnd); };
+    queue_.push_back(std::move(item));
+    g_main_context_wakeup(nullptr);
 }
 
 void GtkWindowSystem::OnGdkExpose(const GdkEvent* event) {

@@ -119,8 +119,11 @@ class WindowSystem {
     virtual void SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) = 0;
 
     // Drawing. The window surface is the window's own device context, as large as the largest
-    // tracking size, its top-left part shown. A layered window (WS_EX_LAYERED) shows instead the
-    // image last given to UpdateLayeredWindow, with per-pixel alpha.
+    // tracking size, its top-left part shown, at the scale of the screen the window is on (device
+    // pixels per logical pixel; buffers copied to it are made at its scale). When the window moves to
+    // a screen of another scale, the surface is made anew at that scale, keeping its address, and
+    // WM_DPICHANGED follows. A layered window (WS_EX_LAYERED) shows instead the image last given to
+    // UpdateLayeredWindow, with per-pixel alpha.
     virtual gfx::Surface& WindowSurface(Hwnd hwnd) = 0;
     virtual void UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, Size size) = 0;
     // Adds to the update rectangle (the whole client area when nothing is given); WM_PAINT follows.

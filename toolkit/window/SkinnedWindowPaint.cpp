@@ -106,6 +106,7 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
 std::uint32_t SkinnedWindow::PaintBackground() {
     HostWindowRecord& host = Host();
     host.backgroundGraphics->Clear(0);
+    shownPicture.Release();
     const int alpha = DrawingOpacity();
     if (backgroundColour != -1) {
         host.themeColour = backgroundColour;
@@ -141,7 +142,7 @@ void SkinnedWindow::PaintPicture(ARGB fill) {
         graphics.Clear(fill);
         graphics.DrawImage(image, whole, whole, attributes);
         PaintSoftEdges(fill, image.Width(), image.Height());
-        backgroundImage.Release();
+        shownPicture = std::move(backgroundImage);
     } else if (host.backgroundMode == kBackgroundStretched) {
         constexpr ARGB kTransparentWhite = 0x00FFFFFF;
         graphics.Clear(host.Layered() ? kTransparentWhite : fill);
@@ -270,6 +271,16 @@ void SkinnedWindow::OnSize(ui::Hwnd window, int width, int height) {
     ComposeControlsAndFrame();
     windowFadeRunning = 0;
     PresentRect(hostIndex, WindowArea(size));
+}
+
+// The window shows on a screen of another scale: the buffers are made anew at the window surface's
+// new scale and the whole window is drawn again, a picture shown at its natural size included.
+void SkinnedWindow::OnScaleChanged() {
+    CreateBuffers(Host());
+    if (shownPicture.GetImage() != nullptr) {
+        backgroundImage = std::move(shownPicture);
+    }
+    Redraw();
 }
 
 void SkinnedWindow::OnPaint(ui::Hwnd window) {

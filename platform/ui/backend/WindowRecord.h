@@ -33,7 +33,8 @@ struct WindowRecord {
     std::map<std::string, std::intptr_t> props;
     std::optional<RoundRectRegion> region;
     std::vector<std::uint8_t> icon;
-    std::unique_ptr<gfx::Surface> surface;  // made on first use
+    int scale = 1;                          // device pixels per logical pixel the program draws at
+    std::unique_ptr<gfx::Surface> surface;  // made on first use, at the scale
     Rect update;                            // what waits for WM_PAINT
     Rect painting;                          // what the WM_PAINT being handled was sent for
     std::string imeResult;

@@ -55,6 +55,7 @@ Hwnd WindowSystemBase::CreateWindow(const WindowOptions& options) {
     window->reportedRect = window->rect;
     window->restoreRect = window->rect;
     windows_[hwnd] = std::move(window);
+    windows_[hwnd]->scale = DeviceScale(hwnd);
     ApplyBounds(hwnd);
     return hwnd;
 }
@@ -422,9 +423,26 @@ gfx::Surface& WindowSystemBase::WindowSurface(Hwnd hwnd) {
     WindowRecord& window = Record(hwnd);
     if (!window.surface) {
         const Size max = MaxTrackSize();
-        window.surface = std::make_unique<gfx::Surface>(max.width, max.height);
+        window.surface = std::make_unique<gfx::Surface>(max.width, max.height, window.scale);
     }
     return *window.surface;
+}
+
+void WindowSystemBase::ChangeScale(Hwnd hwnd) {
+    WindowRecord& window = Record(hwnd);
+    const int scale = DeviceScale(hwnd);
+    if (scale == window.scale) {
+        return;
+    }
+    window.scale = scale;
+    if (window.surface) {
+        const Size max = MaxTrackSize();
+        *window.surface = gfx::Surface(max.width, max.height, scale);
+    }
+    Rect rect = window.rect;
+    const int dpi = kDpiAtScale1 * scale;
+    Dispatch(hwnd, kWmDpiChanged, static_cast<WParam>(MakeLParam(dpi, dpi)), reinterpret_cast<LParam>(&rect));
+    InvalidateRect(hwnd, std::nullopt);
 }
 
 void WindowSystemBase::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {
