@@ -101,7 +101,7 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
     size = {Host().windowRect.Width(), Host().windowRect.Height()};
     CreateBuffers(Host());
     if (options != 0) {
-        captionButtonImage.LoadFromBytes(CaptionButtonStripPng());
+        captionButtonImage.LoadFromBytes(CaptionButtonStripPng(), CaptionButtonStrip2xPng());
         system.SetProp(window, kCaptionStripProperty,
                        reinterpret_cast<std::intptr_t>(captionButtonImage.GetImage()));
         CreateCaptionButtons(window);

@@ -1,6 +1,8 @@
 // Draws the pictures of the toolkit (caption buttons, progress thumb) and of the application (play
 // icon, magnifier, window icon) and writes each set where its owner embeds it: the PNG files and the
-// source file of byte constants (toolkit/art/ToolkitArt.cpp, resources/EmbeddedPictures.cpp).
+// source file of byte constants (toolkit/art/ToolkitArt.cpp, resources/EmbeddedPictures.cpp). Each
+// picture is drawn once in its own pixels; the toolkit's and the application's buttons are drawn a
+// second time at twice the density for dense screens, from the same drawing ("...@2x.png").
 // Usage: make_art <source root>.
 #include <cstdio>
 #include <fstream>
@@ -33,8 +35,8 @@ gfx::Path RoundRect(float x, float y, float w, float h, float d) {
     return p;
 }
 
-gfx::Surface PlayIcon() {
-    gfx::Surface s(16, 16);
+gfx::Surface PlayIcon(int scale) {
+    gfx::Surface s(16, 16, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     gfx::Path triangle(gfx::FillMode::Winding);
@@ -48,8 +50,8 @@ gfx::Surface PlayIcon() {
     return s;
 }
 
-gfx::Surface Magnifier() {
-    gfx::Surface s(16, 16);
+gfx::Surface Magnifier(int scale) {
+    gfx::Surface s(16, 16, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     g.FillEllipse(gfx::Brush::Solid(0x40FFFFFFu), {1.5f, 1.5f, 9, 9});
@@ -108,7 +110,7 @@ void CaptionGlyph(gfx::Graphics& g, int kind, float x, float w, uint32_t colour)
 }
 
 // Caption buttons: the places of the layout table, pictures on rows 2..20.
-gfx::Surface CaptionStrip() {
+gfx::Surface CaptionStrip(int scale) {
     struct Button {
         int kind;
         float width;
@@ -116,7 +118,7 @@ gfx::Surface CaptionStrip() {
     };
     const Button buttons[] = {{0, 39, 0},   {1, 28, 120}, {2, 28, 207},
                               {3, 28, 294}, {4, 28, 381}, {5, 28, 468}};
-    gfx::Surface s(555, 20);
+    gfx::Surface s(555, 20, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     for (const Button& b : buttons) {
@@ -137,10 +139,10 @@ gfx::Surface CaptionStrip() {
     return s;
 }
 
-gfx::Surface ThumbStrip() {
+gfx::Surface ThumbStrip(int scale) {
     const uint32_t tops[3] = {0xFFFFFFFFu, 0xFFFFF4E0u, 0xFFE8E8E8u};
     const uint32_t bottoms[3] = {0xFFD0D0D0u, 0xFFFFC870u, 0xFFB0B0B0u};
-    gfx::Surface s(42, 21);
+    gfx::Surface s(42, 21, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     for (int state = 0; state < 3; ++state) {
@@ -182,10 +184,28 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
 }
 
 struct Picture {
-    const char* function;
-    const char* file;
+    std::string function;
+    std::string file;
     gfx::Surface surface;
 };
+
+// A picture drawn at its own size ("<name>Png", "<file>.png"), and again at twice the density
+// ("<name>2xPng", "<file>@2x.png").
+std::vector<Picture> BothDensities(const std::string& name, const std::string& file,
+                                   gfx::Surface (*draw)(int scale)) {
+    std::vector<Picture> both;
+    both.push_back({name + "Png", file + ".png", draw(1)});
+    both.push_back({name + "2xPng", file + "@2x.png", draw(2)});
+    return both;
+}
+
+std::vector<Picture> Joined(std::vector<std::vector<Picture>> groups) {
+    std::vector<Picture> all;
+    for (std::vector<Picture>& group : groups) {
+        std::move(group.begin(), group.end(), std::back_inserter(all));
+    }
+    return all;
+}
 
 // The pictures one unit embeds: PNG files in its art folder, byte constants in unit.cpp, declared
 // in unit.h (paths from the source root).
@@ -210,13 +230,12 @@ bool WriteSet(const std::string& root, const PictureSet& set) {
             return false;
         }
         const std::vector<uint8_t> bytes = ReadAll(path);
-        source += "const uint8_t k" + std::string(p.function) + "[] = {";
+        source += "const uint8_t k" + p.function + "[] = {";
         for (size_t i = 0; i < bytes.size(); ++i) {
             source += (i % 16 == 0 ? "\n    " : " ") + std::to_string(bytes[i]) + ",";
         }
         source += "\n};\n\n";
-        functions +=
-            "std::span<const uint8_t> " + std::string(p.function) + "() { return k" + p.function + "; }\n";
+        functions += "std::span<const uint8_t> " + p.function + "() { return k" + p.function + "; }\n";
     }
     source += "}  // namespace\n\n" + functions + "\n}  // namespace " + set.space + "\n";
     std::ofstream out(root + "/" + set.unit + ".cpp", std::ios::binary);
@@ -231,17 +250,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_art <source root>\n");
         return 2;
     }
-    const PictureSet sets[] = {{"toolkit/art",
-                                "toolkit/art/ToolkitArt",
-                                "toolkit",
-                                {{"CaptionButtonStripPng", "caption_buttons.png", CaptionStrip()},
-                                 {"ProgressThumbStripPng", "progress_thumb.png", ThumbStrip()}}},
-                               {"resources/art",
-                                "resources/EmbeddedPictures",
-                                "resources",
-                                {{"PlayIconPng", "play.png", PlayIcon()},
-                                 {"MagnifierPng", "magnifier.png", Magnifier()},
-                                 {"AppIconPng", "app_icon.png", AppIcon()}}}};
+    const PictureSet sets[] = {{"toolkit/art", "toolkit/art/ToolkitArt", "toolkit",
+                                Joined({BothDensities("CaptionButtonStrip", "caption_buttons", CaptionStrip),
+                                        BothDensities("ProgressThumbStrip", "progress_thumb", ThumbStrip)})},
+                               {"resources/art", "resources/EmbeddedPictures", "resources",
+                                Joined({BothDensities("PlayIcon", "play", PlayIcon),
+                                        BothDensities("Magnifier", "magnifier", Magnifier),
+                                        {{"AppIconPng", "app_icon.png", AppIcon()}}})}};
     for (const PictureSet& set : sets) {
         if (!WriteSet(argv[1], set)) {
             return 1;
