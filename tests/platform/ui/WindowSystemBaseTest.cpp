@@ -25,9 +25,7 @@ class FakeWindowSystem final : public WindowSystemBase {
     bool pointerOver = true;
     int procedureCalls = 0;
     std::optional<int> quitCode;
-    int scale = 1;
 
-    using WindowSystemBase::ChangeScale;
     using WindowSystemBase::CheckLeave;
     using WindowSystemBase::WindowNeedingPaint;
     std::optional<std::int64_t> NextTick() const { return WindowTimers().NextDue(); }
@@ -69,7 +67,7 @@ class FakeWindowSystem final : public WindowSystemBase {
         return proc(hwnd, message, wParam, lParam);
     }
     std::int64_t ClockNow() const override { return clock; }
-    int DeviceScale(Hwnd) const override { return scale; }
+    int DeviceScale(Hwnd) const override { return 1; }
     bool PointerOver(Hwnd) const override { return pointerOver; }
     void PostMouseLeave(Hwnd hwnd) override { posted.push_back(hwnd); }
     void BeginMoveDrag(Hwnd hwnd) override { Log("move", hwnd); }
