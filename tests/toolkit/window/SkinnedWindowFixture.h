@@ -1,5 +1,6 @@
 // A headless main window taken over by a skinned window, and a probe control that records what it
-// receives and fills its rectangle with one colour.
+// receives and fills its rectangle with one colour. DenseSkinnedWindowTest puts the window on a
+// screen of scale 2.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ class ProbeControl final : public Control {
     void Paint(ui::LParam lParam, int extra) {
         HostWindowRecord& host = HostWindows().At(hostIndex);
         const ui::Rect r = TruncatedRect(rect);
-        gfx::Surface block(r.Width(), r.Height());
+        gfx::Surface block(r.Width(), r.Height(), host.compositionDc->Scale());
         block.Fill(colour_);
         gfx::BitBlt(*host.compositionDc, r.left, r.top, r.Width(), r.Height(), block, 0, 0);
         if (extra == 0 && lParam == 0 && host.procStub->WindowFadeRunning() == 0) {
@@ -128,6 +129,14 @@ class SkinnedWindowTest : public ::testing::Test {
     ui::Hwnd hwnd = ui::kNoWindow;
     std::vector<ui::Message> passedOn;
     std::unique_ptr<SkinnedWindow> skinned;
+};
+
+class DenseSkinnedWindowTest : public SkinnedWindowTest {
+  protected:
+    void SetUp() override {
+        system.SetScale(2);
+        SkinnedWindowTest::SetUp();
+    }
 };
 
 }  // namespace toolkit::testing
