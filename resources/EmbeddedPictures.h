@@ -16,7 +16,5 @@ std::span<const uint8_t> PlayIcon2xPng();
 // 16 x 16 grey with alpha: a magnifier, for the search icon.
 std::span<const uint8_t> MagnifierPng();
 std::span<const uint8_t> Magnifier2xPng();
-// 32 x 32 RGBA: the program's window icon.
-std::span<const uint8_t> AppIconPng();
 
 }  // namespace resources

@@ -102,9 +102,11 @@ class WindowSystem {
     virtual bool IsIconic(Hwnd hwnd) const = 0;
     virtual std::string GetWindowText(Hwnd hwnd) const = 0;
     virtual void SetWindowText(Hwnd hwnd, const std::string& text) = 0;
-    // The window's icon as image file bytes; the default procedure answers WM_GETICON with a
-    // handle that IconBytes turns back into them.
-    virtual void SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) = 0;
+    // The window's icon: the same picture at several sizes, image file bytes each, from which the
+    // desktop shows the size it needs. The default procedure answers WM_GETICON with a handle that
+    // IconBytes turns back into the picture of the size asked for: the one nearest 16 pixels wide
+    // for the small icon, nearest 32 for the big one.
+    virtual void SetWindowIcon(Hwnd hwnd, std::vector<std::vector<std::uint8_t>> pictures) = 0;
     virtual const std::vector<std::uint8_t>* IconBytes(LResult iconHandle) const = 0;
     virtual std::uint32_t GetStyle(Hwnd hwnd) const = 0;
     virtual void SetStyle(Hwnd hwnd, std::uint32_t style) = 0;

@@ -165,18 +165,22 @@ void SkinnedWindow::PaintSoftEdges(ARGB fill, int w, int h) {
         {0, fh - edge, fw, edge});
 }
 
+// The small icon, or the big one when there is none. The big icon, twice the small one's size,
+// is the small one's dense version: a dense screen draws it in the same place.
 void SkinnedWindow::PaintIcon(ui::Hwnd window) {
     ui::WindowSystem& system = ui::Ui();
-    ui::LResult icon = system.SendMessage(window, ui::kWmGetIcon, ui::kIconSmall, 0);
-    if (icon == 0) {
-        icon = system.SendMessage(window, ui::kWmGetIcon, ui::kIconBig, 0);
-    }
-    const std::vector<std::uint8_t>* bytes = system.IconBytes(icon);
+    const ui::LResult small = system.SendMessage(window, ui::kWmGetIcon, ui::kIconSmall, 0);
+    const ui::LResult big = system.SendMessage(window, ui::kWmGetIcon, ui::kIconBig, 0);
+    const std::vector<std::uint8_t>* bytes = system.IconBytes(small != 0 ? small : big);
     if (bytes == nullptr) {
         return;
     }
+    const std::vector<std::uint8_t>* denseBytes = small != 0 ? system.IconBytes(big) : nullptr;
     ImageObject picture;
-    if (const gfx::Image* image = picture.LoadFromBytes(*bytes)) {
+    const gfx::Image* image =
+        picture.LoadFromBytes(*bytes, denseBytes != nullptr ? std::span<const std::uint8_t>(*denseBytes)
+                                                            : std::span<const std::uint8_t>());
+    if (image != nullptr) {
         Host().backgroundGraphics->DrawImage(*image, kIconPlace, WholeOf(*image));
     }
 }

@@ -54,7 +54,7 @@ class WindowSystemBase : public WindowSystem {
     bool IsIconic(Hwnd hwnd) const final;
     std::string GetWindowText(Hwnd hwnd) const final;
     void SetWindowText(Hwnd hwnd, const std::string& text) final;
-    void SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) final;
+    void SetWindowIcon(Hwnd hwnd, std::vector<std::vector<std::uint8_t>> pictures) final;
     const std::vector<std::uint8_t>* IconBytes(LResult iconHandle) const final;
     std::uint32_t GetStyle(Hwnd hwnd) const final;
     void SetStyle(Hwnd hwnd, std::uint32_t style) final;
@@ -144,7 +144,8 @@ class WindowSystemBase : public WindowSystem {
     virtual void ApplyExStyle(Hwnd) {}
 
     // The system's own steps.
-    LResult DefaultProcedure(const WindowRecord& window, Hwnd hwnd, Message message, LParam lParam);
+    LResult DefaultProcedure(const WindowRecord& window, Hwnd hwnd, Message message, WParam wParam,
+                             LParam lParam);
     void SysCommand(Hwnd hwnd, WParam command);
     void Maximize(Hwnd hwnd);
     void Restore(Hwnd hwnd);

@@ -322,7 +322,7 @@ TEST_F(HeadlessWindowSystemTest, AChangeOfScaleRemakesTheSurfaceAndTellsTheWindo
 
 TEST_F(HeadlessWindowSystemTest, IconPropertiesAndStyles) {
     EXPECT_EQ(system.SendMessage(hwnd, ui::kWmGetIcon, ui::kIconSmall, 0), 0);
-    system.SetWindowIcon(hwnd, {1, 2, 3});
+    system.SetWindowIcon(hwnd, {{1, 2, 3}});
     ui::LResult icon = system.SendMessage(hwnd, ui::kWmGetIcon, ui::kIconSmall, 0);
     ASSERT_NE(system.IconBytes(icon), nullptr);
     EXPECT_EQ(*system.IconBytes(icon), (std::vector<std::uint8_t>{1, 2, 3}));

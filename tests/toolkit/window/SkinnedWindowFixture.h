@@ -11,7 +11,7 @@
 
 #include "platform/gfx/Blit.h"
 #include "platform/headless/HeadlessWindowSystem.h"
-#include "resources/EmbeddedPictures.h"
+#include "resources/AppIcon.h"
 #include "toolkit/core/Control.h"
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -90,7 +90,11 @@ class SkinnedWindowTest : public ::testing::Test {
         ToolkitStartup();
         hwnd = system.CreateWindow(
             {ui::RectFromXYWH(100, 80, kWidth, kHeight), "霁桐影视资源搜索器 Beta2", true});
-        system.SetWindowIcon(hwnd, {resources::AppIconPng().begin(), resources::AppIconPng().end()});
+        std::vector<std::vector<std::uint8_t>> icon;
+        for (const std::span<const std::uint8_t> size : resources::AppIconPngs()) {
+            icon.emplace_back(size.begin(), size.end());
+        }
+        system.SetWindowIcon(hwnd, std::move(icon));
         // What reaches the window's own procedure once the skinned window has taken it over.
         system.SetWindowProc(hwnd, [this](ui::Hwnd h, ui::Message m, ui::WParam w, ui::LParam l) {
             passedOn.push_back(m);
