@@ -101,16 +101,17 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
 
 // Fills the background buffer with the colour and the picture; returns the title colour, white
 // over a picture whose top row has no bright sample, else black. Every full redraw starts from a
-// cleared buffer: without a colour or a picture the caption would otherwise be drawn over its last
-// image, and the title's glow halo would darken with every redraw.
+// cleared buffer, all colour or all transparent: without a colour or a picture the caption would
+// otherwise be drawn over its last image, and the title's glow halo would darken with every redraw.
 std::uint32_t SkinnedWindow::PaintBackground() {
     HostWindowRecord& host = Host();
-    host.backgroundGraphics->Clear(0);
     shownPicture.Release();
     const int alpha = DrawingOpacity();
     if (backgroundColour != -1) {
         host.themeColour = backgroundColour;
         host.backgroundGraphics->Clear(ArgbFromRgb(static_cast<std::uint32_t>(host.themeColour), alpha));
+    } else {
+        host.backgroundGraphics->Clear(0);
     }
     const gfx::Image* image = backgroundImage.GetImage();
     if (image == nullptr) {
