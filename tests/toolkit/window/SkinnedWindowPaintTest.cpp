@@ -291,6 +291,24 @@ TEST_F(DenseSkinnedWindowTest, TheProgramsWindowIsDrawnInDevicePixels) {
     EXPECT_NE(strip->Dense(), nullptr);
 }
 
+// A layered window at scale 2 pushes its device pixels: the composition at its opacity, blended
+// onto what showed, covers every device pixel of the body, the first time and after a new opacity.
+TEST_F(DenseSkinnedWindowTest, ALayeredWindowPushesEveryDevicePixelAtItsOpacity) {
+    const auto expectBodyAlpha = [this](std::uint32_t alpha) {
+        const gfx::Surface screen = system.ScreenImage(hwnd);
+        ASSERT_EQ(screen.Scale(), 2);
+        const std::uint32_t body = screen.Pixel(kWidth / 2, kHeight / 2);
+        EXPECT_EQ(body >> 24, alpha);
+        EXPECT_EQ(testing_support::ReadInk(screen, 100, 100, 600, 300, body).inked, 0) << alpha;
+    };
+    AttachAsProgram({.backgroundColour = kProgramColour, .opacity = 200});
+    EXPECT_GE(system.LayeredUpdateCount(hwnd), 1);
+    const std::uint32_t first = BlendPixel(200, 0, 200);
+    expectBodyAlpha(first);
+    EXPECT_EQ(skinned->Opacity(120), 120);
+    expectBodyAlpha(BlendPixel(120, first, 120));
+}
+
 // Moving to a screen of scale 2 draws the whole window again at that scale, its controls included;
 // back at scale 1 it is the same picture as before, byte for byte.
 TEST_F(SkinnedWindowPaintTest, AChangeOfScaleRedrawsTheWholeWindowAtTheNewScale) {
