@@ -35,6 +35,9 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"wait", {1}},
         {"scale", {1}},
         {"dump", {}},
+        {"accessible", {}},
+        {"act", {0, true, true}},
+        {"activate-row", {2}},
         {"screenshot", {0, true, true}},
     };
     return table;
