@@ -34,6 +34,7 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"shell", {0, true, true}},
         {"resize", {2}},
         {"wait", {1}},
+        {"scale", {1}},
         {"dump", {}},
         {"dump-rows", {1}},
         {"accessible", {}},
