@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/ProcessStatus.h"
 #include "searchd/SearchServer.h"
 #include "searchd/SoapReply.h"
 #include "searchd/SoapRequest.h"
@@ -222,11 +223,12 @@ void BM_ResidentMemory(benchmark::State& state) {
         ChildProcess program;
         StartProgram(program);
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        state.counters["rss_start_MiB"] = static_cast<double>(testsupport::ResidentKiB(program.Pid())) / 1024;
+        state.counters["rss_start_MiB"] =
+            static_cast<double>(bench_support::StatusKiB(program.Pid(), "VmRSS")) / 1024;
         Search("影片", true);
         std::this_thread::sleep_for(std::chrono::seconds(1));
         state.counters["rss_10000_films_MiB"] =
-            static_cast<double>(testsupport::ResidentKiB(program.Pid())) / 1024;
+            static_cast<double>(bench_support::StatusKiB(program.Pid(), "VmRSS")) / 1024;
     }
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -73,7 +73,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     int ShowMessageBox(ui::Hwnd owner, const std::string& text, const std::string& caption,
                        std::uint32_t style) override;
     bool SetClipboardText(const std::string& text) override;
-    bool OpenWithDefaultProgram(const std::string& path) override;
+    ui::OpenResult OpenWithDefaultProgram(const std::string& path) override;
     bool OpenInBrowser(const std::string& address) override;
 
     // --- for the layer's own parts (native widgets, the tooltip, event handlers) ---
@@ -99,6 +99,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void OnConfigure(HostWindow& window, const GdkEvent* event);
     void OnWindowState(HostWindow& window, const GdkEvent* event);
     void OnCloseRequest(HostWindow& window);
+    void OnScaleFactor(HostWindow& window);
     void OnGdkExpose(const GdkEvent* event);
     bool OnMessageSourceReady() const;
     void OnMessageSourceDispatch();
@@ -117,6 +118,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     ui::LResult CallProcedure(const ui::WindowProc& proc, ui::Hwnd hwnd, ui::Message message,
                               ui::WParam wParam, ui::LParam lParam) override;
     std::int64_t ClockNow() const override { return Now(); }
+    int DeviceScale(ui::Hwnd hwnd) const override;
     bool PointerOver(ui::Hwnd hwnd) const override;
     void PostMouseLeave(ui::Hwnd hwnd) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;
@@ -132,6 +134,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyIcon(ui::Hwnd hwnd) override;
     void ApplyRegion(ui::Hwnd hwnd) override;
     void ApplyExStyle(ui::Hwnd hwnd) override;
+    void ApplyAccessibleChange(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
     // Puts an entry at the end of the layer's queue.

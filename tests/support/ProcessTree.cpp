@@ -44,19 +44,14 @@ std::string CommandName(pid_t pid) {
     return name;
 }
 
-// A size in KiB from a /proc file of lines "Name:   1234 kB"; 0 when the process or the line is gone.
-long KiBLine(pid_t pid, const std::string& file, const std::string& name) {
-    std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(name + ":", 0) == 0) {
-            return std::stol(line.substr(name.size() + 1));
+long ProportionalKiB(pid_t pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.starts_with("Pss:")) {
+            return std::stol(line.substr(4));
         }
     }
     return 0;
-}
-
-long ProportionalKiB(pid_t pid) {
-    return KiBLine(pid, "smaps_rollup", "Pss");
 }
 
 }  // namespace
@@ -74,10 +69,6 @@ std::vector<TreeProcess> ProcessTree(pid_t root) {
         }
     }
     return tree;
-}
-
-long ResidentKiB(pid_t pid) {
-    return KiBLine(pid, "status", "VmRSS");
 }
 
 long TreeProportionalKiB(const std::vector<TreeProcess>& tree) {

@@ -18,9 +18,6 @@ struct TreeProcess {
 // The process and its descendants, the process first; empty when it has gone.
 std::vector<TreeProcess> ProcessTree(pid_t root);
 
-// The resident set size of one process, in KiB (0 when it has gone).
-long ResidentKiB(pid_t pid);
-
 // The proportional set size of the whole tree, in KiB.
 long TreeProportionalKiB(const std::vector<TreeProcess>& tree);
 

@@ -39,8 +39,11 @@ bool ListView::Shown() const {
     return OwnPosition() != 0 && Record().visible == 1;
 }
 
+// A hidden list view draws nothing, but what assistive technologies read of it may have changed.
 int ListView::Refresh() {
+    UpdateScrollMetrics();
     if (!Shown()) {
+        AccessibleChanged();
         return 0;
     }
     HandleMessage(Record().hostWindow, ui::kWmPaint, 0, 0, 0);
@@ -71,12 +74,17 @@ void ListView::SetColumns(const ListColumnsOptions& options) {
     keepSelection = options.keepSelection.value_or(keepSelection);
     Layout();
     RebuildBuffer();
+    AccessibleChanged();
 }
 
 int ListView::AddRow(const NewRow& row, std::optional<int> position) {
     const int result = model.AddRow(position, row);
     UpdateScrollMetrics();
     return result;
+}
+
+int ListView::AppendRow(std::initializer_list<std::string_view> texts) {
+    return model.AppendRow(texts);
 }
 
 int ListView::SetCell(int row, int column, const CellChange& change) {
@@ -86,6 +94,8 @@ int ListView::SetCell(int row, int column, const CellChange& change) {
     const int position = PositionOf(row);
     if (position != 0 && Shown()) {
         DrawRow(position, row == selectedRow ? kRowSelected : kRowNormal, 1);
+    } else {
+        AccessibleChanged();
     }
     return 1;
 }
@@ -97,6 +107,8 @@ void ListView::DeleteRow(int row) {
     UpdateScrollMetrics();
     if (PositionOf(row) != 0) {
         Refresh();
+    } else {
+        AccessibleChanged();
     }
 }
 
@@ -135,6 +147,7 @@ int ListView::Selection(std::optional<int> row) {
         return selectedRow;
     }
     selectedRow = *row;
+    AccessibleChanged();
     if (autoScrollToSelection != 1 || !model.IsValidRow(*row)) {
         return selectedRow;
     }
@@ -148,6 +161,17 @@ int ListView::Selection(std::optional<int> row) {
     }
     Refresh();
     return selectedRow;
+}
+
+void ListView::ShowSelection(int row) {
+    const int previous = std::exchange(selectedRow, row);
+    if (const int position = PositionOf(previous); position != 0 && previous != row) {
+        DrawRow(position, kRowNormal, 1);
+    }
+    if (const int position = PositionOf(row); position != 0) {
+        DrawRow(position, kRowSelected, 1);
+    }
+    AccessibleChanged();
 }
 
 int ListView::RowAt(int position) const {

@@ -9,7 +9,8 @@
 // 0 means none. A position is a 1-based index into the rows laid out by the last full paint.
 //
 // The rows and columns are a ListViewModel; the operations on them live in ListView.cpp, painting in
-// ListViewPaint.cpp, the message method and mouse handling in ListViewInput.cpp.
+// ListViewPaint.cpp, the message method and mouse handling in ListViewInput.cpp, what assistive
+// technologies read and ask of it in ListViewAccessible.cpp.
 #pragma once
 
 #include <cstdint>
@@ -93,13 +94,19 @@ class ListView final : public Control {
     // columns are defined next, before the first row is added.
     int Create(platform::ui::Hwnd parent, int left, int top, int width, int height,
                const ListViewOptions& options = {});
-    // 1 when the list view was repainted, 0 when it is hidden or not created.
+    // 1 when the list view was repainted, 0 when it is hidden or not created. Either way the scroll
+    // bar is measured for the rows there are.
     int Refresh();
     void SetColumns(const ListColumnsOptions& options);
 
     // Returns the new row's number, or the position given (see ListViewModel::AddRow). Nothing
-    // is repainted: Refresh follows the rows added.
+    // is repainted or announced: Refresh follows the rows added.
     int AddRow(const NewRow& row, std::optional<int> position = std::nullopt);
+    // Appends a row with these cell texts (see ListViewModel::AppendRow) and returns its number.
+    // Made for filling a list with many rows: nothing is repainted and the scroll bar is measured
+    // again only by Refresh, which follows the rows added.
+    int AppendRow(std::initializer_list<std::string_view> texts);
+    void ReserveRows(std::size_t count) { model.ReserveRows(count); }
     // 0 for an invalid row or column; otherwise 1, and a row on screen is redrawn at once.
     int SetCell(int row, int column, const CellChange& change);
     std::string GetCellText(int row, int column = 1) const { return model.CellText(row, column); }
@@ -124,6 +131,10 @@ class ListView final : public Control {
     void SetLeftClickHandler(Routine routine) { leftClick = std::move(routine); }
     void SetRightClickHandler(Routine routine) { rightClick = std::move(routine); }
 
+    // A row chosen by an assistive technology: selected as the keyboard selects it, or activated
+    // as a click on it is. The list view has no action of its own.
+    bool PerformAccessible(const platform::ui::AccessibleRequest& request) override;
+
     // The layout of the last paint, for the host and for tests.
     RectF ContentRect() const { return contentRect; }
     ListItemSize ItemSize() const { return itemSize; }
@@ -131,6 +142,9 @@ class ListView final : public Control {
     const std::vector<VisibleRow>& VisibleRows() const { return visibleRows; }
 
   private:
+    // A table of the columns shown, their cells, the selection and the rows on screen.
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
+
     // Painting (ListViewPaint.cpp).
     void Paint(platform::ui::LParam lParam);
     void RebuildBuffer();
@@ -161,6 +175,8 @@ class ListView final : public Control {
 
     // Registered and visible.
     bool Shown() const;
+    // Selects the row and draws it selected, the row selected before normal.
+    void ShowSelection(int row);
     // The row at a position of the last layout, 0 outside it.
     int RowAt(int position) const;
     // The first position that shows the row, 0 when it is not on screen.

@@ -1,15 +1,17 @@
 // The skinned window: takes over a top-level window and makes it the host of the drawn controls.
 //
 // It replaces the window's procedure, keeps the window's host record and its three off-screen
-// buffers (background, composition, presentation, each of the largest tracking size), draws the
+// buffers (background, composition, presentation, each of the largest tracking size at the window
+// surface's scale, made anew when the window moves to a screen of another scale), draws the
 // whole window itself (background colour or picture, caption icon and title, caption buttons, the
 // controls and the frame outline, the rounded region), fades it in on request, and routes mouse,
 // wheel, keyboard, input-method and timer messages to the controls of the control table. Control
-// events and size changes reach the application through the routines it registers.
+// events and size changes reach the application through the routines it registers. It describes its
+// controls to assistive technologies and carries out what they ask.
 //
-// The work is split over three sources: set-up, teardown and the message dispatch
-// (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp) and input routing
-// (SkinnedWindowInput.cpp).
+// The work is split over four sources: set-up, teardown and the message dispatch
+// (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp), input routing
+// (SkinnedWindowInput.cpp) and the accessible description (SkinnedWindowAccessible.cpp).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,7 @@
 
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Types.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/HostWindowTable.h"
@@ -65,7 +68,7 @@ struct AttachOptions {
 using PaintBackgroundRoutine =
     std::function<void(platform::gfx::Graphics&, platform::gfx::Surface&, int width, int height)>;
 
-class SkinnedWindow final : public HostObject {
+class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSource {
   public:
     static constexpr int kCaptionBandHeight = 20;
     static constexpr std::size_t kTitleLimitBytes = 255;
@@ -86,6 +89,12 @@ class SkinnedWindow final : public HostObject {
     int FocusedPosition() const override { return FindControlPosition(focusedId); }
     const Routine& CaptionButtonRoutine() const override { return captionButtonRoutine; }
     void HostRecordMoved(int newIndex) override;
+
+    // AccessibleSource: the window's controls, and what assistive technologies ask of them. The
+    // action of a shown, enabled control is a click, as a press and release of the left button over
+    // it; the control's class carries out its other requests.
+    std::vector<platform::ui::AccessibleNode> DescribeAccessible() const override;
+    void PerformAccessible(const platform::ui::AccessibleRequest& request) override;
 
     // Replaces the tip texts (close, maximise, minimise, menu, skin) when given; always replaces the
     // caption button routine, which is called with (window, button kind) after a button's action.
@@ -168,6 +177,7 @@ class SkinnedWindow final : public HostObject {
     void ComposeControlsAndFrame();
     void PresentRedraw();
     void OnSize(platform::ui::Hwnd window, int width, int height);
+    void OnScaleChanged();
     void OnPaint(platform::ui::Hwnd window);
     void OnFadeTick(platform::ui::Hwnd window);
     int DrawingOpacity() const;
@@ -178,6 +188,9 @@ class SkinnedWindow final : public HostObject {
     int RouteCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point,
                       int pressed);
     void PressControl(platform::ui::Hwnd window, int hit);
+    // What a press and release of the left button over the control does: MSG_CLICK, then the click
+    // routine.
+    void ClickControl(platform::ui::Hwnd window, int position);
     int HitTest(platform::ui::Point point) const;
     void OnMouseWheel(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnChar(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
@@ -204,6 +217,9 @@ class SkinnedWindow final : public HostObject {
     int capturedId = 0;
     ImageObject captionButtonImage;
     ImageObject backgroundImage;
+    // A picture at its natural size is drawn once; it is kept here while it shows, so that a change
+    // of the screen's scale can draw it again.
+    ImageObject shownPicture;
     std::vector<std::string> captionButtonTips;
     std::vector<std::unique_ptr<SystemButton>> captionButtons;
     int options = 0;

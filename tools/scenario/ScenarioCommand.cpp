@@ -31,9 +31,15 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"dblclick-suggestion", {}},
         {"answer-menu", {0, true}},
         {"answer-dialog", {0, true, true}},
+        {"shell", {0, true, true}},
         {"resize", {2}},
         {"wait", {1}},
+        {"scale", {1}},
         {"dump", {}},
+        {"dump-rows", {1}},
+        {"accessible", {}},
+        {"act", {0, true, true}},
+        {"activate-row", {2}},
         {"screenshot", {0, true, true}},
     };
     return table;
