@@ -12,7 +12,9 @@ void EpisodeListing::Run() {
         return;
     }
     main_.progressBar.SecondaryValue(0);
-    platform::ui::Ui().ProcessPendingMessages();
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
     if (main_.episodeList.Visible() == 0) {
         ShowSideBySide();
     }
@@ -25,6 +27,10 @@ void EpisodeListing::Run() {
                                              ? service::Operation::kGetVodAndZhuyan
                                              : service::Operation::kGetBaidu;
     const service::ExchangeResult result = main_.AskService(operation, main_.filmList.GetCellText(row, 2));
+    if (result.outcome == service::ExchangeResult::Outcome::kStopped) {
+        main_.statusLabel.Text(domain::EpisodesStoppedStatus(title));
+        return;
+    }
     main_.progressBar.SecondaryValue(50);
     for (const domain::EpisodeEntry& entry : domain::ParseEpisodeEntries(result.text, player, title)) {
         const int episode = main_.episodeList.AddRow({.text = entry.name});

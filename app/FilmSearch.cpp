@@ -9,7 +9,9 @@
 namespace app {
 
 void FilmSearch::Run() {
-    platform::ui::Ui().ProcessPendingMessages();
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
     main_.browserPane->Show(false);
     main_.progressBar.SecondaryValue(0);
     main_.suggestionList->Show(false);
@@ -22,6 +24,10 @@ void FilmSearch::Run() {
     const domain::Player player = qvod ? domain::Player::kQvod : domain::Player::kBaidu;
     const service::ExchangeResult result =
         main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
+    if (result.outcome == service::ExchangeResult::Outcome::kStopped) {
+        main_.statusLabel.Text(domain::SearchStoppedStatus());
+        return;
+    }
 
     const std::vector<domain::FilmRecord> records = domain::ParseFilmRecords(result.text);
     main_.progressBar.SecondaryValue(50);

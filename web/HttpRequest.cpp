@@ -105,6 +105,11 @@ std::string HttpRequest::PostMultipart(std::string_view address, const std::vect
 std::string HttpRequest::Fetch(Exchange exchange, RequestOptions options) {
     std::string target;
     for (int redirects = 0;; ++redirects) {
+        if (options.stop.stop_requested()) {
+            lastStatus_ = 0;
+            lastFailure_ = platform::net::TransportFailure::kStopped;
+            return {};
+        }
         Perform(exchange, options);
         std::string location = holder_.ResponseHeader("Location");
         if (location.empty()) {
@@ -138,6 +143,7 @@ void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& option
         holder_.SetRequestHeader("Content-Type", exchange.contentType);
     }
     holder_.SetRequestHeader("User-Agent", options.mobile ? kMobileAgent : kDesktopAgent);
+    holder_.SetStopToken(options.stop);
     holder_.SendBytes(exchange.body);
     holder_.UpdateCookieJar();
     lastAddress_ = holder_.CurrentAddress();

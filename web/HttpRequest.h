@@ -4,10 +4,12 @@
 // Every request sends, in order: Cookie (the given cookie or the jar), Accept, Referer (the given
 // referer or the final address of the previous request), Accept-Language, Content-Type (posts only)
 // and User-Agent. A reply with a Location header is followed with a GET, at most ten times in a
-// chain; past that the request fails like any transport failure.
+// chain; past that the request fails like any transport failure. A stop asked for through the
+// options' token ends the request at once, wherever in the chain it is.
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +30,8 @@ struct RequestOptions {
     std::optional<std::string> cookie;
     // Chooses the phone browser's User-Agent.
     bool mobile = false;
+    // Asked to stop (from any thread), the request ends at once and fails as kStopped.
+    std::stop_token stop;
 };
 
 struct FilePart {

@@ -46,8 +46,9 @@ std::optional<std::string> ReadResult(Operation operation, std::string_view repl
 ServiceExchange::ServiceExchange(web::HttpRequest& request, std::string endpoint)
     : request_(request), endpoint_(std::move(endpoint)) {}
 
-ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value) {
-    const std::string reply = request_.PostFormText(endpoint_, SoapRequest(operation, value));
+ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value, std::stop_token stop) {
+    const std::string reply =
+        request_.PostFormText(endpoint_, SoapRequest(operation, value), {.stop = std::move(stop)});
     const int status = request_.LastStatus();
     if (status == 0 || status >= 400) {
         return {Outcome::kFailed, {}, request_.LastFailure(), status};

@@ -27,6 +27,7 @@
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
+#include "toolkit/window/BorderCode.h"
 #include "toolkit/window/SystemButton.h"
 
 namespace toolkit {
@@ -151,6 +152,8 @@ class SkinnedWindow final : public HostObject {
     void RemoveControlsOf(platform::ui::Hwnd window);
     HostWindowRecord& Host() const;
     platform::ui::Hwnd Window() const;
+    // The window was destroyed (its WM_DESTROY tore the object's state down).
+    bool WindowClosed() const { return hostIndex == 0; }
     platform::ui::LResult PassOn(platform::ui::Hwnd hwnd, platform::ui::Message message,
                                  platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnGetMinMaxInfo(platform::ui::LParam lParam);
@@ -175,6 +178,8 @@ class SkinnedWindow final : public HostObject {
     // Input routing.
     int OnMouse(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::LParam lParam);
     bool SizeFromBorder(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point);
+    BorderHit SizingBorderAt(platform::ui::Point point) const;
+    platform::ui::WParam FrameHitAt(platform::ui::Point point) const;
     int RouteCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point,
                       int pressed);
     void PressControl(platform::ui::Hwnd window, int hit);

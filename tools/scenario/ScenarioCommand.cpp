@@ -32,6 +32,8 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"answer-menu", {0, true}},
         {"answer-dialog", {0, true, true}},
         {"resize", {2}},
+        {"close", {}},
+        {"during-request", {0, true, true}},
         {"wait", {1}},
         {"dump", {}},
         {"screenshot", {0, true, true}},

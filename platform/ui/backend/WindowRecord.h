@@ -32,6 +32,7 @@ struct WindowRecord {
     std::uint32_t exStyle = 0;
     std::map<std::string, std::intptr_t> props;
     std::optional<RoundRectRegion> region;
+    FrameHitTest frameHitTest;
     std::vector<std::uint8_t> icon;
     std::unique_ptr<gfx::Surface> surface;  // made on first use
     Rect update;                            // what waits for WM_PAINT

@@ -268,13 +268,14 @@ TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
     system->WindowSurface(hwnd).Fill(0xFFFF0000);
     std::string shown;
     bool enteredDuringWork = false;
-    system->RunBlocking([&] {
+    const bool finished = system->RunBlocking([&](std::stop_token) {
         const std::size_t before = received.size();
         display->Run("xdotool mousemove 200 200 click 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         shown = display->PixelAt(200, 200);
         enteredDuringWork = received.size() != before;
     });
+    EXPECT_TRUE(finished);
     EXPECT_FALSE(enteredDuringWork);
     EXPECT_EQ(shown, "#FF0000");
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonUp) == 1 && Count(ui::kWmTimer) > 0; }));
@@ -318,7 +319,8 @@ TEST_F(GtkWindowSystemTest, TheClipboardHoldsTheTextForOtherPrograms) {
     ASSERT_TRUE(system->SetClipboardText("qvod://1|AB|寒江兄弟 CD1.avi|"));
     std::string pasted;
     // The program answers the other program's request while it waits.
-    system->RunBlocking([&] { pasted = display->Run("xclip -o -selection clipboard").output; });
+    EXPECT_TRUE(system->RunBlocking(
+        [&](std::stop_token) { pasted = display->Run("xclip -o -selection clipboard").output; }));
     EXPECT_EQ(pasted, "qvod://1|AB|寒江兄弟 CD1.avi|");
 }
 
