@@ -64,7 +64,8 @@ void KeywordSuggestions::Fetch() {
     const std::string address = domain::SuggestionAddress(service::SuggestHost(), keyword);
     std::string reply;
     const bool finished = platform::ui::Ui().RunBlocking([&](std::stop_token stop) {
-        reply = web::HttpRequest(main_.request.Observer()).GetBytes(address, {.stop = stop});
+        reply = web::HttpRequest(main_.request.Observer(), main_.request.Limits())
+                    .GetBytes(address, {.stop = stop});
     });
     if (!finished) {
         return;

@@ -144,7 +144,7 @@ void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& option
     }
     holder_.SetRequestHeader("User-Agent", options.mobile ? kMobileAgent : kDesktopAgent);
     holder_.SetStopToken(options.stop);
-    holder_.SendBytes(exchange.body);
+    holder_.Send(exchange.body);
     holder_.UpdateCookieJar();
     lastAddress_ = holder_.CurrentAddress();
     lastStatus_ = holder_.Status();

@@ -80,19 +80,16 @@ void GtkWindowSystem::PostInput(HostWindow& window, Message message, WParam wPar
             queue_.pop_back();
         }
     }
-    auto item = std::make_unique<Queued>();
-    item->hwnd = target;
-    item->message = message;
-    item->wParam = wParam;
-    item->lParam = lParam;
-    item->input = true;
-    if (event != nullptr) {
-        item->gdkEvent.reset(gdk_event_copy(event));
-    }
-    if (Waiting() && TakeDuringWait(window, *item)) {
+    Queued item{.hwnd = target,
+                .message = message,
+                .wParam = wParam,
+                .lParam = lParam,
+                .input = true,
+                .gdkEvent = QueuedGdkEvent(event != nullptr ? gdk_event_copy(event) : nullptr)};
+    if (Waiting() && TakeDuringWait(window, item)) {
         return;
     }
-    queue_.push_back(std::move(item));
+    Enqueue(std::move(item));
 }
 
 // While the program waits, a move the frame armed starts past the drag threshold as it does after
@@ -251,15 +248,12 @@ void GtkWindowSystem::QueueGeometryReport(HostWindow& window) {
     }
     window.geometryQueued = true;
     const Hwnd hwnd = window.hwnd;
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->event = [this, hwnd] {
-        if (HostWindow* target = Find(hwnd)) {
-            target->geometryQueued = false;
-            ReportBounds(hwnd);
-        }
-    };
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .event = [this, hwnd] {
+                 if (HostWindow* target = Find(hwnd)) {
+                     target->geometryQueued = false;
+                     ReportBounds(hwnd);
+                 }
+             }});
 }
 
 // Maximising, restoring and minimising that the window manager did on its own.
@@ -271,22 +265,19 @@ void GtkWindowSystem::OnWindowState(HostWindow& window, const GdkEvent* event) {
         return;
     }
     const Hwnd hwnd = window.hwnd;
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->event = [this, hwnd, zoomed, iconic] {
-        HostWindow* target = Find(hwnd);
-        if (target == nullptr || (zoomed == target->zoomed && iconic == target->iconic)) {
-            return;
-        }
-        const bool restored = target->iconic && !iconic;
-        target->zoomed = zoomed;
-        target->iconic = iconic;
-        SendSize(hwnd);
-        if (restored) {
-            InvalidateRect(hwnd, std::nullopt);
-        }
-    };
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .event = [this, hwnd, zoomed, iconic] {
+                 HostWindow* target = Find(hwnd);
+                 if (target == nullptr || (zoomed == target->zoomed && iconic == target->iconic)) {
+                     return;
+                 }
+                 const bool restored = target->iconic && !iconic;
+                 target->zoomed = zoomed;
+                 target->iconic = iconic;
+                 SendSize(hwnd);
+                 if (restored) {
+                     InvalidateRect(hwnd, std::nullopt);
+                 }
+             }});
 }
 
 // --- leave, cursor ---
@@ -394,13 +385,10 @@ bool GtkWindowSystem::OnDragPoll() {
     armedMove_.reset();
     const Hwnd hwnd = std::exchange(dragging_, ui::kNoWindow);
     if (window != nullptr) {
-        auto item = std::make_unique<Queued>();
-        item->hwnd = hwnd;
-        item->event = [this, hwnd] {
-            ReportBounds(hwnd);
-            Dispatch(hwnd, ui::kWmExitSizeMove, 0, 0);
-        };
-        queue_.push_back(std::move(item));
+        Enqueue({.hwnd = hwnd, .event = [this, hwnd] {
+                     ReportBounds(hwnd);
+                     Dispatch(hwnd, ui::kWmExitSizeMove, 0, 0);
+                 }});
     }
     return false;
 }

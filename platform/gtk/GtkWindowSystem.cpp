@@ -192,12 +192,7 @@ bool GtkWindowSystem::PostMessage(Hwnd hwnd, Message message, WParam wParam, LPa
     if (Find(hwnd) == nullptr) {
         return false;
     }
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->message = message;
-    item->wParam = wParam;
-    item->lParam = lParam;
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .message = message, .wParam = wParam, .lParam = lParam});
     return true;
 }
 
@@ -321,11 +316,11 @@ void GtkWindowSystem::RaiseWidgetEvent(const void* owner, std::function<void()> 
         event();
         return;
     }
-    auto item = std::make_unique<Queued>();
-    item->input = true;
-    item->owner = owner;
-    item->event = std::move(event);
-    queue_.push_back(std::move(item));
+    Enqueue({.input = true, .owner = owner, .event = std::move(event)});
+}
+
+void GtkWindowSystem::Enqueue(Queued item) {
+    queue_.push_back(std::make_unique<Queued>(std::move(item)));
 }
 
 void GtkWindowSystem::ForgetWidgetEvents(const void* owner) {

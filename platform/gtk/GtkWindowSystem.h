@@ -140,6 +140,8 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     HostWindow& Get(ui::Hwnd hwnd) const;
     // The window whose toplevel holds the GDK window, or nothing.
     HostWindow* WindowOf(GdkWindow* gdkWindow) const;
+    // Puts an entry at the end of the layer's queue.
+    void Enqueue(Queued item);
     void PostInput(HostWindow& window, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                    const GdkEvent* event);
     bool TakeDuringWait(HostWindow& window, const Queued& item);

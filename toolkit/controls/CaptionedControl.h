@@ -6,7 +6,7 @@
 #include <string>
 
 #include "toolkit/controls/ControlFont.h"
-#include "toolkit/controls/SimpleControl.h"
+#include "toolkit/core/SimpleControl.h"
 
 namespace toolkit {
 

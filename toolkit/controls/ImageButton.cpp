@@ -37,7 +37,7 @@ void ImageButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam
     if (kIgnored.Contains(message) || HandleCommonMessage(message, lParam)) {
         return;
     }
-    if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint && lParam == 0)) {
+    if (CapturedMove(message, wParam) || DisabledIgnores(message, lParam)) {
         return;
     }
     PaintFor(message, lParam, extra);

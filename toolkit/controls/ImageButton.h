@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/controls/SimpleControl.h"
 #include "toolkit/core/ImageObject.h"
+#include "toolkit/core/SimpleControl.h"
 
 namespace toolkit {
 

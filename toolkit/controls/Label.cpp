@@ -35,7 +35,7 @@ void Label::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::
         return;
     }
     visualState = message;
-    if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint && lParam == 0)) {
+    if (CapturedMove(message, wParam) || DisabledIgnores(message, lParam)) {
         return;
     }
     PaintFor(message, lParam, extra);

@@ -38,7 +38,7 @@ void LinkLabel::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, 
         return;
     }
     if (HandleCommonMessage(message, lParam) || CapturedMove(message, wParam) ||
-        (disabled == 1 && lParam == 0 && message != ui::kWmPaint)) {
+        DisabledIgnores(message, lParam)) {
         return;
     }
     PaintFor(message, lParam, extra);

@@ -30,7 +30,7 @@ void ListView::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, u
         Wheel(wParam);
         return;
     }
-    if (disabled == 1 && message != ui::kWmPaint && lParam == 0) {
+    if (DisabledIgnores(message, lParam)) {
         return;
     }
     // While the list view holds the capture, mouse messages carry its id in wParam. Only a mouse

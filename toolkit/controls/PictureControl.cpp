@@ -67,7 +67,7 @@ void PictureControl::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wPa
     if (HandleCommonMessage(message, lParam)) {
         return;
     }
-    if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint)) {
+    if (CapturedMove(message, wParam) || DisabledIgnores(message)) {
         return;
     }
     if (animated == 0 || frameNumber == 0) {

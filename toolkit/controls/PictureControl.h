@@ -11,8 +11,8 @@
 #include <optional>
 #include <span>
 
-#include "toolkit/controls/SimpleControl.h"
 #include "toolkit/core/ImageObject.h"
+#include "toolkit/core/SimpleControl.h"
 
 namespace toolkit {
 

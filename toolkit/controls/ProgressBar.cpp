@@ -88,7 +88,7 @@ void ProgressBar::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam
         Drag();
         return;
     }
-    if (disabled == 1 && message != ui::kWmPaint && lParam == 0) {
+    if (DisabledIgnores(message, lParam)) {
         return;
     }
     PaintFor(message, lParam, extra);

@@ -11,10 +11,10 @@
 #include <optional>
 #include <span>
 
-#include "toolkit/controls/SimpleControl.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
+#include "toolkit/core/SimpleControl.h"
 
 namespace toolkit {
 

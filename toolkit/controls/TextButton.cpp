@@ -56,7 +56,7 @@ void TextButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam,
         return;
     }
     visualState = message;
-    if (CapturedMove(message, wParam) || (disabled == 1 && message != ui::kWmPaint)) {
+    if (CapturedMove(message, wParam) || DisabledIgnores(message)) {
         return;
     }
     PaintFor(message, lParam, extra);

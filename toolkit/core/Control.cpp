@@ -93,7 +93,7 @@ void Control::Move(std::optional<int> left, std::optional<int> top, std::optiona
         record.rect.height = static_cast<float>(std::max(*height, 0));
     }
     rect = record.rect;
-    if (HostWindows().At(hostIndex).procStub->WindowFadeRunning() == 1) {
+    if (HostWindows().At(hostIndex).hostObject->WindowFadeRunning() == 1) {
         return;
     }
     if (record.visible != 1) {
@@ -125,7 +125,7 @@ void Control::SetZOrder(int where) {
 }
 
 int Control::HasFocus() const {
-    int focused = HostWindows().At(hostIndex).procStub->FocusedPosition();
+    int focused = HostWindows().At(hostIndex).hostObject->FocusedPosition();
     return focused >= 1 && Controls().At(focused).id == id ? 1 : 0;
 }
 

@@ -87,6 +87,14 @@ class Control {
     platform::ui::Point CursorInHost() const;
     // A top-level paint request to this control.
     void PaintSelf();
+    // A disabled control draws for paint requests only. Most classes also draw for a message that
+    // carries an lParam (the host's redraw requests do); those take the second form.
+    bool DisabledIgnores(platform::ui::Message message) const {
+        return disabled == 1 && message != platform::ui::kWmPaint;
+    }
+    bool DisabledIgnores(platform::ui::Message message, platform::ui::LParam lParam) const {
+        return DisabledIgnores(message) && lParam == 0;
+    }
 
     int disabled = 0;
     int hostIndex = 0;

@@ -12,6 +12,8 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr FadeStartTable kFadeStarts{102, 102, 153, 153, 255};
+// Double-clicks and the right button draw nothing.
+constexpr IgnoredMessages kIgnored{ui::kWmLButtonDblClk, ui::kWmRButtonDblClk};
 constexpr float kStripTop = 2;
 // Right margins of the caption buttons: with a close button the others start 11 pixels further left.
 constexpr int kMarginWithClose = 14;
@@ -35,17 +37,13 @@ StripPicture StripPictureFor(int kind, bool zoomed) {
     }
 }
 
+SystemButton::SystemButton() : SimpleControl(kFadeStarts, 0) {}
+
 int SystemButton::Create(ui::Hwnd window, int x, int y, int width, int height, int kind, int visible) {
     stripImage =
         reinterpret_cast<const platform::gfx::Image*>(ui::Ui().GetProp(window, kCaptionStripProperty));
     this->kind = kind;
-    const RectF place{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                      static_cast<float>(height)};
-    Control::Create(window, place, kKindSystemButton, visible, 0, 0);
-    if (visible == 1 && id != 0) {
-        HandleMessage(window, ui::kWmPaint, 0, 0, 0);
-    }
-    return id;
+    return Register(window, x, y, width, height, kKindSystemButton, visible, 0, 0);
 }
 
 void SystemButton::Place(int position, int windowWidth, bool closePresent) {
@@ -53,34 +51,20 @@ void SystemButton::Place(int position, int windowWidth, bool closePresent) {
     Move(windowWidth - margin - kWidth * position);
 }
 
+// A captured mouse message (wParam = the id) only matters as the release; a disabled button draws
+// only repaints and nested paints.
 void SystemButton::HandleMessage(ui::Hwnd window, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                                  int extra) {
-    switch (message) {
-        case MSG_CLICK:
-            OnClick(window);
-            return;
-        case MSG_FADE_TICK:
-            HandleFadeTick(hostIndex, rect, fadeLevel, static_cast<ui::TimerId>(lParam));
-            return;
-        case ui::kWmLButtonDblClk:
-        case ui::kWmRButtonDown:
-        case ui::kWmRButtonUp:
-        case ui::kWmRButtonDblClk:
-            return;
-        default:
-            break;
-    }
-    if (message == lastMessage && message != ui::kWmPaint) {
+    if (message == MSG_CLICK) {
+        OnClick(window);
         return;
     }
-    if (message == ui::kWmDestroy) {
-        lastMessage = message;
+    if (kIgnored.Contains(message) || HandleCommonMessage(message, lParam) || CapturedMove(message, wParam) ||
+        DisabledIgnores(message, lParam)) {
         return;
     }
-    if (Ignored(message, wParam, lParam)) {
-        return;
-    }
-    Draw(window, message, lParam, extra);
+    PaintFor(message, lParam, extra);
+    visualState = message;
 }
 
 // The window command is posted, so it runs after the current message; the application's routine
@@ -98,21 +82,11 @@ void SystemButton::OnClick(ui::Hwnd window) {
     } else if (kind == kButtonMinimize && !system.IsIconic(window)) {
         system.PostMessage(window, ui::kWmSysCommand, ui::kScMinimize, 0);
     }
-    CallRoutine(HostWindows().At(hostIndex).procStub->CaptionButtonRoutine(), window, kind);
+    CallRoutine(HostWindows().At(hostIndex).hostObject->CaptionButtonRoutine(), window, kind);
 }
 
-// A captured mouse message (wParam = the id) only matters as the release; a disabled button draws
-// only repaints and nested paints.
-bool SystemButton::Ignored(ui::Message message, ui::WParam wParam, ui::LParam lParam) const {
-    if (wParam != 0 && message != ui::kWmLButtonUp) {
-        return true;
-    }
-    return disabled != 0 && message != ui::kWmPaint && lParam == 0;
-}
-
-void SystemButton::Draw(ui::Hwnd window, ui::Message message, ui::LParam lParam, int extra) {
-    BeginControlPaint(hostIndex, id, rect, extra, fadeLevel);
-    const StripPicture picture = StripPictureFor(kind, ui::Ui().IsZoomed(window));
+void SystemButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
+    const StripPicture picture = StripPictureFor(kind, ui::Ui().IsZoomed(Record().hostWindow));
     int sourceX = picture.normalX;
     if (message == ui::kWmMouseMove || message == ui::kWmLButtonUp) {
         sourceX = picture.hoverX;
@@ -121,9 +95,7 @@ void SystemButton::Draw(ui::Hwnd window, ui::Message message, ui::LParam lParam,
     }
     const RectF source{static_cast<float>(sourceX), kStripTop, static_cast<float>(picture.width),
                        static_cast<float>(kHeight)};
-    DrawImagePart(*HostWindows().At(hostIndex).compositionGraphics, stripImage, rect, source, 1);
-    EndControlPaint(hostIndex, id, rect, message, lParam, extra, kFadeStarts, fadeLevel, 0);
-    lastMessage = message;
+    DrawImagePart(g, stripImage, rect, source, 1);
 }
 
 }  // namespace toolkit

@@ -1,13 +1,13 @@
 // A caption button of a skinned window: close, maximise/restore, minimise, menu or skin. It is a
-// drawn control like any other (kind 1, below all other controls), draws its normal, hover and
-// pressed pictures from the caption button strip that its window keeps in the property
+// simple drawn control like any other (kind 1, below all other controls), draws its normal, hover
+// and pressed pictures from the caption button strip that its window keeps in the property
 // "prop_sysbtn", and turns a click into the matching window command.
 #pragma once
 
 #include <string>
 
 #include "platform/gfx/Image.h"
-#include "toolkit/core/Control.h"
+#include "toolkit/core/SimpleControl.h"
 
 namespace toolkit {
 
@@ -30,11 +30,13 @@ struct StripPicture {
 };
 StripPicture StripPictureFor(int kind, bool zoomed);
 
-class SystemButton final : public Control {
+class SystemButton final : public SimpleControl {
   public:
     static constexpr int kHeight = 19;
     static constexpr int kCloseWidth = 39;
     static constexpr int kWidth = 28;
+
+    SystemButton();
 
     // Registers the button and draws it when visible; returns its id.
     int Create(platform::ui::Hwnd window, int x, int y, int width, int height, int kind, int visible = 1);
@@ -45,19 +47,15 @@ class SystemButton final : public Control {
                        platform::ui::LParam lParam, int extra) override;
 
     int Kind() const { return kind; }
-    platform::ui::Message LastMessage() const { return lastMessage; }
 
   private:
     void OnClick(platform::ui::Hwnd window);
-    bool Ignored(platform::ui::Message message, platform::ui::WParam wParam,
-                 platform::ui::LParam lParam) const;
-    void Draw(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::LParam lParam,
-              int extra);
+    void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
+    // The strip belongs to the window: the button has nothing of its own to let go of.
+    void ReleaseResources() override {}
 
-    platform::ui::Message lastMessage = 0;
     const platform::gfx::Image* stripImage = nullptr;
     int kind = 0;
-    int fadeLevel = 0;
 };
 
 }  // namespace toolkit

@@ -128,7 +128,7 @@ TEST_F(SystemButtonTest, MovingWithinAButtonDrawsItOnce) {
     surface.Pixels()[inside.y * surface.Width() + inside.x] = 0xFF123456;
     system.MouseMove({Centre(close).x + 3, Centre(close).y});
     EXPECT_EQ(surface.Pixel(inside.x, inside.y), 0xFF123456u);
-    EXPECT_EQ(close.LastMessage(), ui::kWmMouseMove);
+    EXPECT_EQ(close.VisualState(), ui::kWmMouseMove);
 }
 
 TEST_F(SystemButtonTest, MaximiseAndRestoreFollowTheZoomedState) {

@@ -1,7 +1,8 @@
-// What the simple drawn controls share: the visual state (the last message a control drew itself
-// for), the fade counter, and the paint sequence around their own drawing: restore the background
-// and the controls beneath, draw the face on the host's composition graphics, redraw the controls
-// above and present, at once or through the class's fade.
+// What the simple drawn controls and the caption buttons share: the visual state (the last message
+// a control drew itself for), the fade counter, the filters of repeated and captured messages, and
+// the paint sequence around their own drawing: restore the background and the controls beneath,
+// draw the face on the host's composition graphics, redraw the controls above and present, at once
+// or through the class's fade.
 #pragma once
 
 #include "platform/gfx/Graphics.h"
@@ -27,6 +28,10 @@ struct IgnoredMessages {
 };
 
 class SimpleControl : public Control {
+  public:
+    // The message the control last drew itself for (WM_DESTROY once its resources are gone).
+    platform::ui::Message VisualState() const { return visualState; }
+
   protected:
     SimpleControl(const FadeStartTable& fades, int endPaintFlags)
         : fades_(fades), endPaintFlags_(endPaintFlags) {}

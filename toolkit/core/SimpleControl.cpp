@@ -1,4 +1,4 @@
-#include "toolkit/controls/SimpleControl.h"
+#include "toolkit/core/SimpleControl.h"
 
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitMessages.h"
