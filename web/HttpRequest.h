@@ -4,10 +4,12 @@
 // Every request sends, in order: Cookie (the given cookie or the jar), Accept, Referer (the given
 // referer or the final address of the previous request), Accept-Language, Content-Type (posts only)
 // and User-Agent. A reply with a Location header is followed with a GET, at most ten times in a
-// chain; past that the request fails like any transport failure. A stop asked for through the
-// options' token ends the request at once, wherever in the chain it is.
+// chain; past that the request fails like any transport failure. The object's time limit holds for
+// the whole chain, redirects included, and a stop asked for through the options' token ends the
+// request at once, wherever in the chain it is.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -89,7 +91,10 @@ class HttpRequest {
 
     // Runs the exchange and the redirects it leads to; returns the final reply's body bytes.
     std::string Fetch(Exchange exchange, RequestOptions options);
-    void Perform(const Exchange& exchange, const RequestOptions& options);
+    // One exchange of the chain, within the time the chain has left.
+    void Perform(const Exchange& exchange, const RequestOptions& options, std::chrono::milliseconds timeLeft);
+    // The request got no reply: nothing to return.
+    std::string Failed(platform::net::TransportFailure failure);
     std::string AsText(const std::string& bytes, const RequestOptions& options) const;
 
     TransportHolder holder_;
