@@ -136,6 +136,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyIcon(ui::Hwnd hwnd) override;
     void ApplyRegion(ui::Hwnd hwnd) override;
     void ApplyExStyle(ui::Hwnd hwnd) override;
+    void ApplyAccessibleChange(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
     // The window whose toplevel holds the GDK window, or nothing.

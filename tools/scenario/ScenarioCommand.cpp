@@ -36,6 +36,9 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"during-request", {0, true, true}},
         {"wait", {1}},
         {"dump", {}},
+        {"accessible", {}},
+        {"act", {0, true, true}},
+        {"activate-row", {2}},
         {"screenshot", {0, true, true}},
     };
     return table;

@@ -39,6 +39,9 @@ class ScenarioRunner {
     std::optional<std::string> Resize(int width, int height);
     std::optional<std::string> DuringRequest(const std::string& line);
     void GiveWhileWaiting(const ScenarioCommand& command, int line);
+    // What a screen reader does: a drawn control's action, a table's row activated.
+    std::optional<std::string> Act(const std::string& controlName);
+    std::optional<std::string> ActivateRow(int table, int row);
     void AnswerDialog(const std::string& answer);
     platform::headless::HeadlessEditBox& KeywordBox();
     platform::headless::HeadlessListBox& SuggestionList();
