@@ -30,6 +30,13 @@ constexpr std::chrono::seconds kDeadline{10};
 // Longer than any wait of the test: a held search that ends by itself fails it.
 constexpr std::chrono::seconds kHeld{30};
 constexpr char kFilms[] = "12$$A$RU$\r\n13$$B$RU$";
+// How soon the program must have ended after its window was closed. Built with AddressSanitizer it
+// also searches its whole heap for leaks as it exits: the tool's own time (about 250 ms here).
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::chrono::milliseconds kExitBound{700};
+#else
+constexpr std::chrono::milliseconds kExitBound{200};
+#endif
 
 // A search service whose next search is held until the service goes; everything else is answered
 // at once (searches with two films, suggestions with none, the start page with nothing).
@@ -181,7 +188,8 @@ TEST_F(StopOnDesktopTest, EscapeStopsTheSearchAndTheNextRunsAtOnce) {
     EXPECT_FALSE(program_.Wait(std::chrono::milliseconds(0)).has_value()) << "the program ended";
 }
 
-// The window manager's close while the search waits ends the program within 200 ms.
+// The window manager's close while the search waits ends the program at once (within 200 ms), and
+// cleanly.
 TEST_F(StopOnDesktopTest, ClosingTheWindowDuringTheSearchEndsTheProgramAtOnce) {
     service_.HoldNextSearch();
     Search("q");
@@ -192,7 +200,7 @@ TEST_F(StopOnDesktopTest, ClosingTheWindowDuringTheSearchEndsTheProgramAtOnce) {
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - closed);
     ASSERT_TRUE(status.has_value()) << "the program still runs";
     EXPECT_EQ(*status, 0);
-    EXPECT_LT(took.count(), 200) << "the program took " << took.count() << " ms to end";
+    EXPECT_LT(took, kExitBound) << "the program took " << took.count() << " ms to end";
     RecordProperty("exit_ms", static_cast<int>(took.count()));
 }
 
