@@ -100,6 +100,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void OnConfigure(HostWindow& window, const GdkEvent* event);
     void OnWindowState(HostWindow& window, const GdkEvent* event);
     void OnCloseRequest(HostWindow& window);
+    void OnScaleFactor(HostWindow& window);
     void OnGdkExpose(const GdkEvent* event);
     // A key pressed while the program waits, before GTK sees it: true when the layer took it.
     bool TakeKeyDuringWait(const GdkEvent* event);
@@ -120,6 +121,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     ui::LResult CallProcedure(const ui::WindowProc& proc, ui::Hwnd hwnd, ui::Message message,
                               ui::WParam wParam, ui::LParam lParam) override;
     std::int64_t ClockNow() const override { return Now(); }
+    int DeviceScale(ui::Hwnd hwnd) const override;
     bool PointerOver(ui::Hwnd hwnd) const override;
     void PostSystemInput(ui::Hwnd hwnd, ui::Message message) override;
     void Wait(const ui::BlockingWork& work, std::stop_token stop) override;

@@ -35,6 +35,7 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"close", {}},
         {"during-request", {0, true, true}},
         {"wait", {1}},
+        {"scale", {1}},
         {"dump", {}},
         {"accessible", {}},
         {"act", {0, true, true}},
