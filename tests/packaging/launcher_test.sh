@@ -116,6 +116,15 @@ expect_addresses() { # port
 }
 launched_services() { services "$prefix/bin/searchd" | wc -l; }
 
+echo "== the user units load in a user manager, naming the installed searchd and catalogue"
+mkdir -p "$work/units" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$packaging/searchd@.socket" "$work/units/"
+sed "s|@PREFIX@|$prefix|g" "$packaging/searchd@.service.in" >"$work/units/searchd@.service"
+SYSTEMD_UNIT_PATH="$work/units:" XDG_RUNTIME_DIR="$work/runtime" \
+  systemd-analyze verify --user "searchd@$user_port.socket" "searchd@$user_port.service" ||
+  fail "systemd-analyze verify found faults in the units"
+
 echo "== another user listens on the service's port: the user's own searchd on the user's port"
 other_user_listens "$default_port"
 launch
