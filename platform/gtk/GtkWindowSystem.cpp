@@ -309,14 +309,15 @@ void GtkWindowSystem::QueueDrawAll() {
 }
 
 void GtkWindowSystem::RaiseWidgetEvent(const void* owner, std::function<void()> event) {
-    if (programRunning_) {
-        event();
-        return;
-    }
     auto item = std::make_unique<Queued>();
     item->input = true;
     item->owner = owner;
     item->event = std::move(event);
+    item->gdkEvent.reset(gtk_get_current_event());
+    if (programRunning_) {
+        Deliver(*item);
+        return;
+    }
     queue_.push_back(std::move(item));
 }
 
@@ -406,6 +407,10 @@ void GtkWindowSystem::ApplyIcon(Hwnd hwnd) {
         gtk_window_set_icon(GTK_WINDOW(window.toplevel), pixbuf);
     }
     g_object_unref(loader);
+}
+
+void GtkWindowSystem::ApplyFocus(Hwnd hwnd) {
+    gtk_widget_grab_focus(Get(hwnd).area);
 }
 
 // A layered window shows its own image instead of the surface.
@@ -501,9 +506,26 @@ std::string GtkWindowSystem::DefaultUiFontFace() const {
     return face;
 }
 
+// The modifiers of the input being handled, as they were when it happened; without one, as they are.
+unsigned GtkWindowSystem::HeldModifiers() const {
+    GdkModifierType state{};
+    const GdkEvent* event = current_ != nullptr ? current_->gdkEvent.get() : nullptr;
+    if (event != nullptr && gdk_event_get_state(event, &state)) {
+        return state;
+    }
+    return gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(gdk_display_get_default()));
+}
+
 bool GtkWindowSystem::IsCtrlDown() const {
-    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
-    return (gdk_keymap_get_modifier_state(keymap) & GDK_CONTROL_MASK) != 0;
+    return (HeldModifiers() & GDK_CONTROL_MASK) != 0;
+}
+
+bool GtkWindowSystem::IsShiftDown() const {
+    return (HeldModifiers() & GDK_SHIFT_MASK) != 0;
+}
+
+bool GtkWindowSystem::IsAltDown() const {
+    return (HeldModifiers() & GDK_MOD1_MASK) != 0;
 }
 
 }  // namespace platform::gtk

@@ -13,6 +13,7 @@
 
 #include "platform/ui/Messages.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 
 namespace toolkit {
 
@@ -66,6 +67,15 @@ class Control {
     void Remove();
     int Cursor(std::optional<int> value = std::nullopt);
 
+    // The keyboard. A key pressed while the control has the keyboard focus (its virtual key code);
+    // true when the control used it, false leaves it to the host.
+    virtual bool HandleKey(int /*virtualKey*/) { return false; }
+    // The control that takes the focus when the Tab order reaches this one: the control itself, or
+    // for a member of a group, the member the group is entered at.
+    virtual int FocusTarget() const { return id; }
+    // Whether the control has the keyboard focus and shows it with its focus mark.
+    bool ShowsFocusMark() const;
+
     // Read by the host.
     int IsDisabled() const { return disabled; }
     const std::string& TooltipText() const { return tooltipText; }
@@ -87,6 +97,8 @@ class Control {
     platform::ui::Point CursorInHost() const;
     // A top-level paint request to this control.
     void PaintSelf();
+    // The host object of the control's window.
+    HostObject& Host() const;
     // A disabled control draws for paint requests only. Most classes also draw for a message that
     // carries an lParam (the host's redraw requests do); those take the second form.
     bool DisabledIgnores(platform::ui::Message message) const {

@@ -82,7 +82,7 @@ void SystemButton::OnClick(ui::Hwnd window) {
     } else if (kind == kButtonMinimize && !system.IsIconic(window)) {
         system.PostMessage(window, ui::kWmSysCommand, ui::kScMinimize, 0);
     }
-    CallRoutine(HostWindows().At(hostIndex).procStub->CaptionButtonRoutine(), window, kind);
+    CallRoutine(Host().CaptionButtonRoutine(), window, kind);
 }
 
 void SystemButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
