@@ -13,9 +13,10 @@
 namespace app {
 
 Application::Application(const std::filesystem::path& programFolder,
-                         platform::net::RequestObserver requestObserver) {
+                         platform::net::RequestObserver requestObserver,
+                         platform::net::TransportLimits requestLimits) {
     main_.seedBase = domain::SeedBaseFolder(programFolder);
-    main_.request = web::HttpRequest(std::move(requestObserver));
+    main_.request = web::HttpRequest(std::move(requestObserver), requestLimits);
 }
 
 Application::~Application() {

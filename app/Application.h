@@ -1,4 +1,9 @@
 // The program: its global objects, the start-up that shows the main window, and the exit routine.
+//
+// The five "main" units: MainWindow holds what is on the main window; MainForm creates the window
+// and its native parts; MainWindowAssembly creates the drawn controls and binds their handlers;
+// MainLayout places everything for a window size; Application owns them all, starts and ends.
+//
 // Written against the installed window system, so it runs the same on every backend:
 //
 //     app::Application application;
@@ -21,9 +26,11 @@ namespace app {
 class Application {
   public:
     // programFolder is where the seed folders go when it is writable (see SeedBaseFolder); the
-    // request observer, when given, is told of every request the program sends.
+    // request observer, when given, is told of every request the program sends, and every request
+    // keeps within the limits (the transport's own unless a test shortens them).
     explicit Application(const std::filesystem::path& programFolder = RunningProgramFolder(),
-                         platform::net::RequestObserver requestObserver = {});
+                         platform::net::RequestObserver requestObserver = {},
+                         platform::net::TransportLimits requestLimits = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     // The exit routine: the main window goes first (if it is still there), then the toolkit's

@@ -1,5 +1,7 @@
 #include "app/EpisodeListing.h"
 
+#include "app/ListFromService.h"
+#include "app/MainLayout.h"
 #include "app/domain/EpisodeEntries.h"
 #include "app/domain/StatusTexts.h"
 
@@ -21,29 +23,40 @@ void EpisodeListing::Run() {
     main_.episodeList.ClearRows();
 
     const domain::Player player = domain::PlayerForTag(main_.filmList.GetCellText(row, 3));
-    const service::Operation operation = player == domain::Player::kQvod
-                                             ? service::Operation::kGetVodAndZhuyan
-                                             : service::Operation::kGetBaidu;
-    const service::ExchangeResult result = main_.AskService(operation, main_.filmList.GetCellText(row, 2));
-    main_.progressBar.SecondaryValue(50);
-    for (const domain::EpisodeEntry& entry : domain::ParseEpisodeEntries(result.text, player, title)) {
+    ListFromService(
+        main_,
+        {.operation = player == domain::Player::kQvod ? service::Operation::kGetVodAndZhuyan
+                                                      : service::Operation::kGetBaidu,
+         .value = main_.filmList.GetCellText(row, 2),
+         .list = main_.episodeList,
+         .fillRows =
+             [&](const service::ExchangeResult& result) { AddEpisodeRows(result.text, player, title); },
+         .doneStatus =
+             [&] {
+                 return domain::EpisodesDoneStatus(main_.filmList.GetCellText(row, 1),
+                                                   main_.episodeList.RowCount());
+             },
+         .failedStatus =
+             [&](const service::ExchangeResult& result) {
+                 return domain::EpisodesFailedStatus(title, result);
+             }});
+}
+
+// One row an episode: its name, its size and its player link.
+void EpisodeListing::AddEpisodeRows(const std::string& result, domain::Player player,
+                                    const std::string& title) {
+    for (const domain::EpisodeEntry& entry : domain::ParseEpisodeEntries(result, player, title)) {
         const int episode = main_.episodeList.AddRow({.text = entry.name});
         main_.episodeList.SetCell(episode, 2, {.text = entry.sizeText});
         main_.episodeList.SetCell(episode, 3, {.text = entry.link});
     }
-    main_.episodeList.Refresh();
-    main_.progressBar.SecondaryValue(100);
-    const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(failed ? domain::EpisodesFailedStatus(title, result)
-                                  : domain::EpisodesDoneStatus(main_.filmList.GetCellText(row, 1),
-                                                               main_.episodeList.RowCount()));
 }
 
+// The link column is the list's width less 110 here, 10 pixels more than the layout gives it later
+// (MainLayout.cpp says why the two differ).
 void EpisodeListing::ShowSideBySide() {
-    const platform::ui::Size size = main_.Size();
-    main_.filmList.Move(2, 101, 250, size.height - 140);
-    main_.filmList.SetColumnWidth(1, 250);
-    main_.episodeList.Move(254, 101, size.width - 258, size.height - 140);
+    PlaceListsSideBySide(main_);
+    main_.filmList.SetColumnWidth(1, static_cast<int>(main_.filmList.GetWidth()));
     main_.episodeList.SetColumnWidth(3, static_cast<int>(main_.episodeList.GetWidth()) - 110);
     main_.episodeList.Visible(1);
 }

@@ -2,7 +2,10 @@
 // list and fills the episode list beside it with one row per episode (name, size, player link).
 #pragma once
 
+#include <string>
+
 #include "app/MainWindow.h"
+#include "app/domain/Player.h"
 
 namespace app {
 
@@ -15,6 +18,7 @@ class EpisodeListing {
   private:
     // The first listing after a search narrows the film list and shows the episode list beside it.
     void ShowSideBySide();
+    void AddEpisodeRows(const std::string& result, domain::Player player, const std::string& title);
 
     MainWindow& main_;
 };

@@ -1,7 +1,7 @@
 #include "app/FilmSearch.h"
 
+#include "app/ListFromService.h"
 #include "app/MainLayout.h"
-
 #include "app/domain/FilmRecords.h"
 #include "app/domain/Player.h"
 #include "app/domain/StatusTexts.h"
@@ -19,23 +19,28 @@ void FilmSearch::Run() {
 
     const bool qvod = main_.sourceButtons[0].Checked() == 1;
     main_.sourceFlag = qvod ? 1 : 0;
-    const domain::Player player = qvod ? domain::Player::kQvod : domain::Player::kBaidu;
-    const service::ExchangeResult result =
-        main_.AskService(qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu, keyword);
+    const std::string tag(domain::SourceTag(qvod ? domain::Player::kQvod : domain::Player::kBaidu));
+    std::size_t found = 0;
+    ListFromService(
+        main_,
+        {.operation = qvod ? service::Operation::kSearchVod : service::Operation::kSearchBaidu,
+         .value = keyword,
+         .list = main_.filmList,
+         .fillRows = [&](const service::ExchangeResult& result) { found = AddFilmRows(result.text, tag); },
+         .doneStatus = [&] { return domain::SearchDoneStatus(found, keyword); },
+         .failedStatus = domain::SearchFailedStatus});
+}
 
-    const std::vector<domain::FilmRecord> records = domain::ParseFilmRecords(result.text);
-    main_.progressBar.SecondaryValue(50);
-    const std::string tag(domain::SourceTag(player));
+// One row a title: the title in the shown column, the film code and the source tag in the hidden
+// columns 2 and 3, which the episode listing reads.
+std::size_t FilmSearch::AddFilmRows(const std::string& result, const std::string& tag) {
+    const std::vector<domain::FilmRecord> records = domain::ParseFilmRecords(result);
     for (const domain::FilmRecord& record : records) {
         const int row = main_.filmList.AddRow({.text = record.title});
         main_.filmList.SetCell(row, 2, {.text = record.code});
         main_.filmList.SetCell(row, 3, {.text = tag});
     }
-    main_.filmList.Refresh();
-    const bool failed = result.outcome == service::ExchangeResult::Outcome::kFailed;
-    main_.statusLabel.Text(failed ? domain::SearchFailedStatus(result)
-                                  : domain::SearchDoneStatus(records.size(), keyword));
-    main_.progressBar.SecondaryValue(100);
+    return records.size();
 }
 
 void FilmSearch::ShowFilmListAlone() {

@@ -3,6 +3,9 @@
 // code and the source tag), shown alone across the window's width.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "app/MainWindow.h"
 
 namespace app {
@@ -16,6 +19,8 @@ class FilmSearch {
   private:
     // Hides the episode list and gives the film list the whole width, emptied.
     void ShowFilmListAlone();
+    // Fills the film list from the service's result; the number of titles.
+    std::size_t AddFilmRows(const std::string& result, const std::string& tag);
 
     MainWindow& main_;
 };

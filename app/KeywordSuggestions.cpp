@@ -60,8 +60,9 @@ void KeywordSuggestions::Fetch() {
     }
     const std::string address = domain::SuggestionAddress(service::SuggestHost(), keyword);
     std::string reply;
-    platform::ui::Ui().RunBlocking(
-        [&] { reply = web::HttpRequest(main_.request.Observer()).GetBytes(address); });
+    platform::ui::Ui().RunBlocking([&] {
+        reply = web::HttpRequest(main_.request.Observer(), main_.request.Limits()).GetBytes(address);
+    });
 
     main_.suggestionList->Clear();
     for (const std::string& suggestion : domain::ParseSuggestionReply(reply)) {

@@ -11,22 +11,45 @@ platform::ui::Rect Place(int left, int top, int width, int height) {
     return platform::ui::RectFromXYWH(left, top, width, height);
 }
 
-void LayOutLists(MainWindow& main, platform::ui::Size window) {
+constexpr int kFilmListBesideEpisodes = 250;
+constexpr int kEpisodeListLeft = 254;
+
+// The layout gives the episode list's link column the list's width less 120, the two other columns'
+// 60 + 60; the first listing gives it 10 pixels more (EpisodeListing::ShowSideBySide). Both are the
+// program's numbers as its users know them and differ on purpose: neither is made the other.
+constexpr int kLinkColumnMargin = 120;
+
+void LayOutLists(MainWindow& main) {
     if (main.episodeList.Visible() != 0) {
-        main.filmList.Move(2, 101, 250, window.height - 140);
-        main.episodeList.Move(254, 101, window.width - 258, window.height - 140);
-        main.episodeList.SetColumnWidth(3, static_cast<int>(main.episodeList.GetWidth()) - 120);
+        PlaceListsSideBySide(main);
+        main.episodeList.SetColumnWidth(3, static_cast<int>(main.episodeList.GetWidth()) - kLinkColumnMargin);
     } else {
         PlaceFilmListAlone(main);
     }
 }
 
+void MoveList(toolkit::ListView& list, const platform::ui::Rect& place) {
+    list.Move(place.left, place.top, place.Width(), place.Height());
+}
+
 }  // namespace
 
+platform::ui::Rect ListArea(platform::ui::Size window) {
+    return Place(2, 101, window.width - 4, window.height - 140);
+}
+
 void PlaceFilmListAlone(MainWindow& main) {
-    const platform::ui::Size window = main.Size();
-    main.filmList.Move(2, 101, window.width - 4, window.height - 140);
-    main.filmList.SetColumnWidth(1, window.width - 4);
+    const platform::ui::Rect area = ListArea(main.Size());
+    MoveList(main.filmList, area);
+    main.filmList.SetColumnWidth(1, area.Width());
+}
+
+// The episode list ends 2 pixels short of the list area's right edge.
+void PlaceListsSideBySide(MainWindow& main) {
+    const platform::ui::Rect area = ListArea(main.Size());
+    MoveList(main.filmList, Place(area.left, area.top, kFilmListBesideEpisodes, area.Height()));
+    MoveList(main.episodeList,
+             Place(kEpisodeListLeft, area.top, area.right - 2 - kEpisodeListLeft, area.Height()));
 }
 
 void LayOutMainWindow(MainWindow& main, int width, int height) {
@@ -39,8 +62,8 @@ void LayOutMainWindow(MainWindow& main, int width, int height) {
     main.statusLabel.Move(5, height - 28, width - 150, 24);
     main.microblogLink.Move(width - 160, height - 28, 85, 24);
     main.updateLink.Move(width - 70, height - 28, 65, 24);
-    main.browserPane->Move(Place(2, 101, window.width - 4, window.height - 140));
-    LayOutLists(main, window);
+    main.browserPane->Move(ListArea(window));
+    LayOutLists(main);
 }
 
 void PaintMainBackdrop(platform::gfx::Graphics& g, platform::gfx::Surface&, int width, int height) {

@@ -51,17 +51,19 @@ void MainWindowAssembly::CreateSearchControls() {
     main_.progressBar.Create(window, 0, 0, 0, 0, {.secondaryColour = 0x50FFFF00});
 }
 
+// The film list's columns 2 ("视频地址 ") and 3 ("类型") are 0 wide: hidden, they hold each film's
+// code and source tag, which the episode listing reads.
 void MainWindowAssembly::CreateLists() {
-    const platform::ui::Size size = main_.Size();
+    const platform::ui::Rect area = ListArea(main_.Size());
     const toolkit::ListViewOptions looks{.backgroundColour = 0xC8FFFFFF};
-    main_.filmList.Create(main_.window, 2, 101, size.width - 4, size.height - 140, looks);
+    main_.filmList.Create(main_.window, area.left, area.top, area.Width(), area.Height(), looks);
     main_.filmList.SetColumns({.titles = {"影片名称", "视频地址 ", "类型"},
                                .alignments = {3, 3, 3},
                                .widths = {170, 0, 0},
                                .hideHeader = 0,
                                .rowLines = 1,
                                .keepSelection = 1});
-    main_.episodeList.Create(main_.window, 2, 101, size.width - 4, size.height - 140, looks);
+    main_.episodeList.Create(main_.window, area.left, area.top, area.Width(), area.Height(), looks);
     main_.episodeList.SetColumns(
         {.titles = {"列表", "大小", "快播连接地址 "}, .alignments = {1, 1, 3}, .widths = {60, 60, 170}});
     main_.episodeList.Visible(0);

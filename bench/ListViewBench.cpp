@@ -47,7 +47,7 @@ class ListBench {
         toolkit::ToolkitStartup();
         toolkit::HostWindowRecord record;
         record.windowRect = installed.system.GetWindowRect(hwnd);
-        record.procStub = &host;
+        record.hostObject = &host;
         record.hwnd = hwnd;
         record.windowDc = &installed.system.WindowSurface(hwnd);
         record.presentationDc = &presentationDc;

@@ -138,7 +138,7 @@ void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& option
         holder_.SetRequestHeader("Content-Type", exchange.contentType);
     }
     holder_.SetRequestHeader("User-Agent", options.mobile ? kMobileAgent : kDesktopAgent);
-    holder_.SendBytes(exchange.body);
+    holder_.Send(exchange.body);
     holder_.UpdateCookieJar();
     lastAddress_ = holder_.CurrentAddress();
     lastStatus_ = holder_.Status();

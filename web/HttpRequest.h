@@ -46,11 +46,13 @@ class HttpRequest {
     static constexpr int kMaxRedirects = 10;
 
     HttpRequest() = default;
-    // Every request this object sends is told to the observer first.
-    explicit HttpRequest(platform::net::RequestObserver observer) : holder_(std::move(observer)) {}
+    // Every request this object sends is told to the observer first and kept within the limits.
+    explicit HttpRequest(platform::net::RequestObserver observer, platform::net::TransportLimits limits = {})
+        : holder_(std::move(observer), limits) {}
 
     TransportHolder Holder() const { return holder_; }
     const platform::net::RequestObserver& Observer() const { return holder_.Observer(); }
+    const platform::net::TransportLimits& Limits() const { return holder_.Limits(); }
     void SetHolder(const TransportHolder& holder) { holder_ = holder; }
 
     std::string GetText(std::string_view address, const RequestOptions& options = {});

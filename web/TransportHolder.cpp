@@ -7,18 +7,14 @@
 namespace web {
 
 void TransportHolder::Open(std::string_view method, std::string_view address) {
-    transport_ = std::make_shared<platform::net::HttpTransport>(platform::net::TransportLimits{}, observer_);
+    transport_ = std::make_shared<platform::net::HttpTransport>(limits_, observer_);
     transport_->Open(method, address);
 }
 
-void TransportHolder::SendText(std::string_view body) {
+void TransportHolder::Send(std::string_view body) {
     if (transport_) {
         transport_->Send(body);
     }
-}
-
-void TransportHolder::SendBytes(std::string_view body) {
-    SendText(body);
 }
 
 void TransportHolder::SetRequestHeader(std::string_view name, std::string_view value) {

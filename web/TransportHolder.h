@@ -1,7 +1,7 @@
 // Holds the current HTTP transport of the request object and the cookie jar, and forwards the
-// transport's operations. Every open makes a new transport, told to the holder's request observer;
-// a copy of the holder copies the jar and the observer and shares the same transport. Operations on
-// a holder that was never opened read as empty.
+// transport's operations. Every open makes a new transport with the holder's limits, told to the
+// holder's request observer; a copy of the holder copies the jar, the limits and the observer and
+// shares the same transport. Operations on a holder that was never opened read as empty.
 #pragma once
 
 #include <chrono>
@@ -17,17 +17,20 @@ namespace web {
 class TransportHolder {
   public:
     TransportHolder() = default;
-    explicit TransportHolder(platform::net::RequestObserver observer) : observer_(std::move(observer)) {}
+    explicit TransportHolder(platform::net::RequestObserver observer,
+                             platform::net::TransportLimits limits = {})
+        : observer_(std::move(observer)), limits_(limits) {}
 
     const platform::net::RequestObserver& Observer() const { return observer_; }
+    const platform::net::TransportLimits& Limits() const { return limits_; }
     std::shared_ptr<platform::net::HttpTransport> Object() const { return transport_; }
     void SetObject(std::shared_ptr<platform::net::HttpTransport> transport) {
         transport_ = std::move(transport);
     }
 
     void Open(std::string_view method, std::string_view address);
-    void SendText(std::string_view body);
-    void SendBytes(std::string_view body);
+    // Sends the request with the body as it stands.
+    void Send(std::string_view body);
     void SetRequestHeader(std::string_view name, std::string_view value);
     std::string ResponseHeader(std::string_view name) const;
     std::string AllResponseHeaders() const;
@@ -55,6 +58,7 @@ class TransportHolder {
 
   private:
     platform::net::RequestObserver observer_;
+    platform::net::TransportLimits limits_;
     std::shared_ptr<platform::net::HttpTransport> transport_;
     std::string cookieJar_;
 };

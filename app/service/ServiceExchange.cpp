@@ -47,7 +47,8 @@ ServiceExchange::ServiceExchange(web::HttpRequest& request, std::string endpoint
     : request_(request), endpoint_(std::move(endpoint)) {}
 
 ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value) {
-    const std::string reply = request_.PostFormText(endpoint_, SoapRequest(operation, value));
+    // The reply's bytes: ReadResult converts them from the service's charset, once.
+    const std::string reply = request_.PostFormBytes(endpoint_, SoapRequest(operation, value));
     const int status = request_.LastStatus();
     if (status == 0 || status >= 400) {
         return {Outcome::kFailed, {}, request_.LastFailure(), status};

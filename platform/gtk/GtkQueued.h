@@ -15,6 +15,7 @@ namespace platform::gtk {
 struct GdkEventFree {
     void operator()(GdkEvent* event) const { gdk_event_free(event); }
 };
+using QueuedGdkEvent = std::unique_ptr<GdkEvent, GdkEventFree>;
 
 struct GtkWindowSystem::Queued {
     ui::Hwnd hwnd = ui::kNoWindow;
@@ -24,7 +25,7 @@ struct GtkWindowSystem::Queued {
     bool input = false;  // held while the program waits and during menus and dialogs
     const void* owner = nullptr;
     std::function<void()> event;
-    std::unique_ptr<GdkEvent, GdkEventFree> gdkEvent;
+    QueuedGdkEvent gdkEvent;
 };
 
 }  // namespace platform::gtk

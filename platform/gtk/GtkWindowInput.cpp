@@ -79,16 +79,12 @@ void GtkWindowSystem::PostInput(HostWindow& window, Message message, WParam wPar
             queue_.pop_back();
         }
     }
-    auto item = std::make_unique<Queued>();
-    item->hwnd = target;
-    item->message = message;
-    item->wParam = wParam;
-    item->lParam = lParam;
-    item->input = true;
-    if (event != nullptr) {
-        item->gdkEvent.reset(gdk_event_copy(event));
-    }
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = target,
+             .message = message,
+             .wParam = wParam,
+             .lParam = lParam,
+             .input = true,
+             .gdkEvent = QueuedGdkEvent(event != nullptr ? gdk_event_copy(event) : nullptr)});
 }
 
 void GtkWindowSystem::OnPointerMotion(HostWindow& window, const GdkEvent* event) {
@@ -243,15 +239,12 @@ void GtkWindowSystem::QueueGeometryReport(HostWindow& window) {
     }
     window.geometryQueued = true;
     const Hwnd hwnd = window.hwnd;
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->event = [this, hwnd] {
-        if (HostWindow* target = Find(hwnd)) {
-            target->geometryQueued = false;
-            ReportBounds(hwnd);
-        }
-    };
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .event = [this, hwnd] {
+                 if (HostWindow* target = Find(hwnd)) {
+                     target->geometryQueued = false;
+                     ReportBounds(hwnd);
+                 }
+             }});
 }
 
 // Maximising, restoring and minimising that the window manager did on its own.
@@ -263,22 +256,19 @@ void GtkWindowSystem::OnWindowState(HostWindow& window, const GdkEvent* event) {
         return;
     }
     const Hwnd hwnd = window.hwnd;
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->event = [this, hwnd, zoomed, iconic] {
-        HostWindow* target = Find(hwnd);
-        if (target == nullptr || (zoomed == target->zoomed && iconic == target->iconic)) {
-            return;
-        }
-        const bool restored = target->iconic && !iconic;
-        target->zoomed = zoomed;
-        target->iconic = iconic;
-        SendSize(hwnd);
-        if (restored) {
-            InvalidateRect(hwnd, std::nullopt);
-        }
-    };
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .event = [this, hwnd, zoomed, iconic] {
+                 HostWindow* target = Find(hwnd);
+                 if (target == nullptr || (zoomed == target->zoomed && iconic == target->iconic)) {
+                     return;
+                 }
+                 const bool restored = target->iconic && !iconic;
+                 target->zoomed = zoomed;
+                 target->iconic = iconic;
+                 SendSize(hwnd);
+                 if (restored) {
+                     InvalidateRect(hwnd, std::nullopt);
+                 }
+             }});
 }
 
 // --- leave, cursor ---
@@ -386,13 +376,10 @@ bool GtkWindowSystem::OnDragPoll() {
     armedMove_.reset();
     const Hwnd hwnd = std::exchange(dragging_, ui::kNoWindow);
     if (window != nullptr) {
-        auto item = std::make_unique<Queued>();
-        item->hwnd = hwnd;
-        item->event = [this, hwnd] {
-            ReportBounds(hwnd);
-            Dispatch(hwnd, ui::kWmExitSizeMove, 0, 0);
-        };
-        queue_.push_back(std::move(item));
+        Enqueue({.hwnd = hwnd, .event = [this, hwnd] {
+                     ReportBounds(hwnd);
+                     Dispatch(hwnd, ui::kWmExitSizeMove, 0, 0);
+                 }});
     }
     return false;
 }

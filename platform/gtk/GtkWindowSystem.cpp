@@ -178,12 +178,7 @@ bool GtkWindowSystem::PostMessage(Hwnd hwnd, Message message, WParam wParam, LPa
     if (Find(hwnd) == nullptr) {
         return false;
     }
-    auto item = std::make_unique<Queued>();
-    item->hwnd = hwnd;
-    item->message = message;
-    item->wParam = wParam;
-    item->lParam = lParam;
-    queue_.push_back(std::move(item));
+    Enqueue({.hwnd = hwnd, .message = message, .wParam = wParam, .lParam = lParam});
     return true;
 }
 
@@ -309,16 +304,19 @@ void GtkWindowSystem::QueueDrawAll() {
 }
 
 void GtkWindowSystem::RaiseWidgetEvent(const void* owner, std::function<void()> event) {
-    auto item = std::make_unique<Queued>();
-    item->input = true;
-    item->owner = owner;
-    item->event = std::move(event);
-    item->gdkEvent.reset(gtk_get_current_event());
+    Queued item{.input = true,
+                .owner = owner,
+                .event = std::move(event),
+                .gdkEvent = QueuedGdkEvent(gtk_get_current_event())};
     if (programRunning_) {
-        Deliver(*item);
+        Deliver(item);
         return;
     }
-    queue_.push_back(std::move(item));
+    Enqueue(std::move(item));
+}
+
+void GtkWindowSystem::Enqueue(Queued item) {
+    queue_.push_back(std::make_unique<Queued>(std::move(item)));
 }
 
 void GtkWindowSystem::ForgetWidgetEvents(const void* owner) {

@@ -139,6 +139,8 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyFocus(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
+    // Puts an entry at the end of the layer's queue.
+    void Enqueue(Queued item);
     void PostInput(HostWindow& window, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                    const GdkEvent* event);
     void Deliver(Queued& item);

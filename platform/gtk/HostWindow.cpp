@@ -121,6 +121,7 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
 }
 
 HostWindow::~HostWindow() {
+    system.ForgetWidgetEvents(this);
     g_signal_handlers_disconnect_by_data(im, this);
     g_object_unref(im);
     for (GtkWidget* widget : {area, toplevel}) {

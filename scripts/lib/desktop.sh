@@ -24,6 +24,21 @@ start_virtual_display() {
   return 1
 }
 
+# Gives every character of the text that the keyboard map lacks a key of its own. Call it before the
+# program starts: xdotool would otherwise change the map for each such character as it types it, and
+# a program that reads the changed map after the key has come loses the key.
+bind_keys_for() { # text
+  local spare code
+  spare=($(xmodmap -pke | awk 'NF == 3 { print $2 }' | sort -rn))
+  for code in $(printf '%s' "$1" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx1 | tr -d ' \n' | fold -w8); do
+    code=$((16#$code))
+    [ "$code" -lt 128 ] && continue
+    [ ${#spare[@]} -gt 0 ] || { echo "no free key for U+$(printf %04X "$code")" >&2; return 1; }
+    xmodmap -e "keycode ${spare[0]} = $(printf 'U%04X' "$code")"
+    spare=("${spare[@]:1}")
+  done
+}
+
 stop_virtual_display() {
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
@@ -54,17 +69,17 @@ wait_for_service() {
   return 1
 }
 
-# Waits for the program's window to be shown; sets WIN, OX, OY.
+# Waits up to 10 s for the program's window to be shown and to have the keyboard; sets WIN, OX, OY.
 wait_for_window() {
   for _ in $(seq 200); do
     WIN=$(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null | head -1 || true)
-    if [ -n "$WIN" ]; then
+    if [ -n "$WIN" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WIN" ]; then
       read_geometry
       return 0
     fi
     sleep 0.05
   done
-  echo "the program's window did not appear" >&2
+  echo "the program's window did not appear or did not get the keyboard" >&2
   return 1
 }
 
@@ -72,6 +87,11 @@ wait_for_window() {
 read_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   OX=$X OY=$Y
+}
+
+# Prints the desktop's work area as "X Y WIDTH HEIGHT".
+work_area() {
+  xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4
 }
 
 # The darkest grey (0..1) in a screen rectangle: below 0.5 means text is drawn there.
@@ -94,63 +114,77 @@ click_at() { # x y [button]
   xdotool mousemove $((OX + $1)) $((OY + $2)) click "${3:-1}"
 }
 
-# Types a keyword into the keyword box and presses Enter; waits for the first film row. The X
-# server's keyboard map changes for every character not on it, and a key sent while the program
-# is still reading the new map can be lost: the search is tried again then.
+# Types a keyword into the keyword box and presses Enter; waits for the first film row. The keyword's
+# characters must have keys on the keyboard map since before the program started (bind_keys_for).
 search_films() { # keyword
-  for _ in 1 2 3; do
-    click_at 300 50
-    sleep 0.5
-    xdotool key ctrl+a
-    xdotool type --delay 60 "$1"
-    sleep 0.5
-    xdotool key Return
-    wait_for_text 4 124 60 14 2>/dev/null && return 0
-  done
-  echo "no film was listed for $1" >&2
+  click_at 300 50
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_for_text 4 124 60 14 || { echo "no film was listed for $1" >&2; return 1; }
+}
+
+# Clicks the first film and waits for its first episode. A failed listing draws a row too, so the row
+# counts only when it holds a link: it is copied, and EPISODE_LINK is set to what the clipboard holds.
+list_first_film() {
+  click_at 30 131
+  wait_for_text 262 124 40 14 || return 1
+  EPISODE_LINK=$(copy_first_episode_link) || return 1
+  case "$EPISODE_LINK" in
+    qvod://* | bdhd://*) return 0 ;;
+  esac
+  echo "the first episode holds no link: \"$EPISODE_LINK\"" >&2
   return 1
 }
 
-# Clicks the first film and waits for its first episode.
-list_first_film() {
-  click_at 30 131
-  wait_for_text 262 124 40 14
+# Waits up to 10 s for the program's popup menu to be shown (it has the keyboard by then).
+wait_for_menu() {
+  local window
+  for _ in $(seq 100); do
+    for window in $(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null); do
+      xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+    done
+    sleep 0.1
+  done
+  echo "no popup menu appeared" >&2
+  return 1
 }
 
 # Right-clicks the first episode and chooses the menu item at that position (separators skipped).
 choose_on_first_episode() { # item-number
   click_at 300 131 3
-  sleep 0.8
+  wait_for_menu || return 1
   local keys=()
   for _ in $(seq "$1"); do keys+=(Down); done
   xdotool key "${keys[@]}" Return
 }
 
-# Waits for a window whose title matches, then presses a key in it.
+# Waits up to 10 s for a window whose title matches to have the keyboard, then presses a key in it.
 answer_window() { # title key
+  local window
   for _ in $(seq 100); do
-    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-      sleep 0.3
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    if [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; then
       xdotool key "$2"
       return 0
     fi
     sleep 0.1
   done
-  echo "no window \"$1\" appeared" >&2
+  echo "no window \"$1\" got the keyboard" >&2
   return 1
 }
 
 # Copies the first episode's link and dismisses the message; prints the clipboard.
 copy_first_episode_link() {
-  choose_on_first_episode 3
-  answer_window '^信息：$' Return
-  xclip -o -selection clipboard
+  choose_on_first_episode 3 || return 1
+  answer_window '^信息：$' Return || return 1
+  timeout 5 xclip -o -selection clipboard
 }
 
 # Saves the first episode's seed file under the given path (typed into the save dialog).
 save_first_episode() { # path
-  choose_on_first_episode 4
-  answer_window '^另存为$' ctrl+a
+  choose_on_first_episode 4 || return 1
+  answer_window '^另存为$' ctrl+a || return 1
   xdotool type --delay 20 "$1"
   xdotool key Return
   answer_window '^信息：$' Return

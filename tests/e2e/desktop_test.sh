@@ -34,6 +34,8 @@ fail() {
 }
 
 start_virtual_display
+keyword="寒江"
+bind_keys_for "$keyword" || fail "the keyboard map takes no keys for \"$keyword\""
 port=$(free_port)
 "$searchd" --port "$port" --db "$work/catalogue.db" >"$work/searchd.log" 2>&1 &
 service_pid=$!
@@ -45,20 +47,21 @@ export HOME="$work" XDG_DATA_HOME="$work/data" GSETTINGS_BACKEND=memory NO_AT_BR
 program_pid=$!
 wait_for_window || fail "no window"
 [ "$WIDTH x $HEIGHT" = "685 x 525" ] || fail "window is $WIDTH x $HEIGHT"
+placed="$OX $OY $WIDTH $HEIGHT"
 
-search_films "寒江" || fail "no films listed"
-list_first_film || fail "no episodes listed"
+search_films "$keyword" || fail "no films listed"
+# The listing copies the first episode's link to the clipboard.
+list_first_film || fail "no episode with a link listed"
 screenshot "$artifacts/listing.png"
 echo "screenshot after the listing: $artifacts/listing.png"
-
-link=$(copy_first_episode_link)
+link=$EPISODE_LINK
 case "$link" in
   qvod://*"|寒江兄弟 CD1.avi|") echo "clipboard: $link" ;;
   *) fail "clipboard holds \"$link\"" ;;
 esac
 
 # The name is typed without its extension: the dialog adds the default one.
-save_first_episode "$work/seed"
+save_first_episode "$work/seed" || fail "the seed file could not be saved through the dialog"
 seed="$work/seed.qsed"
 [ -f "$seed" ] || fail "no seed file at $seed"
 gbk_link=$(printf '%s' "$link" | iconv -f UTF-8 -t GBK)
@@ -66,15 +69,19 @@ head -c 40 "$seed" | grep -q '^<?xml version="1.0" encoding="utf-8"?>' || fail "
 grep -qF "$gbk_link" "$seed" || fail "seed file does not hold the link in GBK"
 echo "seed file: $(stat -c %s "$seed") bytes with the link in GBK"
 
-# A double-click on the caption maximises to the work area, a second one restores.
+# A double-click on the caption maximises to the work area, a second one restores the window to its
+# place. Both wait up to 5 s for the window manager.
 click_twice() { xdotool mousemove $((OX + 300)) $((OY + 10)) click --repeat 2 --delay 80 1; }
+placed_at() { # "X Y WIDTH HEIGHT"
+  for _ in $(seq 50); do read_geometry; [ "$OX $OY $WIDTH $HEIGHT" = "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+area=$(work_area)
 click_twice
-for _ in $(seq 50); do read_geometry; [ "$WIDTH" -gt 685 ] && break; sleep 0.1; done
-[ "$WIDTH" -gt 685 ] || fail "the double-click did not maximise ($WIDTH x $HEIGHT)"
-echo "maximised: $WIDTH x $HEIGHT at $OX,$OY"
-sleep 0.6
+placed_at "$area" || fail "the double-click did not fill the work area $area ($OX $OY $WIDTH $HEIGHT)"
+echo "maximised to the work area: $WIDTH x $HEIGHT at $OX,$OY"
+sleep 0.6  # past the double-click time: the next two clicks are a new double-click
 click_twice
-for _ in $(seq 50); do read_geometry; [ "$WIDTH" -eq 685 ] && break; sleep 0.1; done
-[ "$WIDTH x $HEIGHT" = "685 x 525" ] || fail "the second double-click did not restore ($WIDTH x $HEIGHT)"
-echo "restored: $WIDTH x $HEIGHT"
+placed_at "$placed" || fail "the second double-click did not restore $placed ($OX $OY $WIDTH $HEIGHT)"
+echo "restored: $WIDTH x $HEIGHT at $OX,$OY"
 echo "1 passed, 0 failed"

@@ -39,36 +39,38 @@ void ExpectServing(int port) {
     EXPECT_EQ(res->status, 200);
 }
 
-// Asks for suggestions on a new connection, giving up after a second (an idle connection is kept for
-// ten seconds here, so a client queued behind idle ones would wait that long).
-void ExpectNewClientServed(int port) {
+// Asks for suggestions on a new connection. A client queued behind idle connections would wait
+// until one of them is let go after the keep-alive time; a served one waits far less than half of it.
+void ExpectNewClientServed(int port, std::chrono::seconds keepAlive) {
     httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(1s);
-    client.set_read_timeout(1s);
+    client.set_connection_timeout(keepAlive);
+    client.set_read_timeout(keepAlive);
     const auto start = std::chrono::steady_clock::now();
     const httplib::Result res = client.Get("/su?wd=star");
     const auto waited =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(waited, keepAlive / 2) << "the new client waited " << waited.count() / 1000 << " ms";
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
     ::testing::Test::RecordProperty("new_client_us", static_cast<int>(waited.count()));
 }
 
 TEST(ConnectionTest, IdleConnectionsDoNotStarveANewClient) {
-    RunningServer server({.keepAliveTimeout = 10s});
+    constexpr std::chrono::seconds kKeepAlive = 10s;
+    RunningServer server({.keepAliveTimeout = kKeepAlive});
     // 200 clients connect and say nothing.
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 200; ++i) {
         idle.push_back(std::make_unique<RawClient>(server.Port()));
         ASSERT_TRUE(idle.back()->Connected());
     }
-    ExpectNewClientServed(server.Port());
+    ExpectNewClientServed(server.Port(), kKeepAlive);
     // Then half of them ask once and keep their connection open.
     for (size_t i = 0; i < idle.size(); i += 2) {
         ASSERT_TRUE(idle[i]->Send("GET /su?wd=a HTTP/1.1\r\nHost: x\r\n\r\n"));
         ASSERT_EQ(StatusOf(idle[i]->ReadReply(2s)), 200) << i;
     }
-    ExpectNewClientServed(server.Port());
+    ExpectNewClientServed(server.Port(), kKeepAlive);
     // The idle connections are still good for their next request.
     for (int i : {0, 101, 198}) {
         ASSERT_TRUE(idle[i]->Send("GET /su?wd=b HTTP/1.1\r\nHost: x\r\n\r\n"));

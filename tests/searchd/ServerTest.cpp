@@ -124,18 +124,24 @@ TEST_F(ServerTest, RefusesOversizedBodies) {
 }
 
 TEST_F(ServerTest, BrokenHttpIsRefusedWithoutHarm) {
-    const std::string replies[] = {
-        RawExchange(server_.Port(), "GARBAGE\r\n\r\n"),
-        RawExchange(server_.Port(),
-                    "POST " + std::string(kServicePath) +
-                        " HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999999999999\r\n\r\n"),
-        RawExchange(server_.Port(), "GET /su?wd=%ZZ%&&=&wd HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"),
-        RawExchange(server_.Port(), std::string("GET /\0 HTTP/1.1\r\n\r\n", 20)),
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"not HTTP", "GARBAGE\r\n\r\n", 400},
+        {"a Content-Length past every limit",
+         "POST " + std::string(kServicePath) +
+             " HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999999999999\r\n\r\n",
+         413},
+        {"broken escapes in the query",
+         "GET /su?wd=%ZZ%&&=&wd HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", 200},
+        {"a zero byte in the target", std::string("GET /\0 HTTP/1.1\r\n\r\n", 20), 400},
     };
-    for (const std::string& reply : replies) {
-        EXPECT_TRUE(reply.empty() || reply.starts_with("HTTP/1.1 ")) << reply;
+    for (const auto& c : cases) {
+        const std::string reply = RawExchange(server_.Port(), c.request);
+        EXPECT_EQ(testing::StatusOf(reply), c.status) << c.what << ": " << reply.substr(0, 200);
     }
-    EXPECT_TRUE(replies[2].starts_with("HTTP/1.1 200 ")) << replies[2];
     const httplib::Result res = client_.Get("/su?wd=star");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);

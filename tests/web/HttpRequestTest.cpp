@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/support/RawHttpServer.h"
 
 namespace web {
@@ -190,6 +193,17 @@ TEST(HttpRequest, TransportFailureGivesAnEmptyResultAndStatusZero) {
     EXPECT_EQ(request.PostFormText(testing_support::RefusingAddress(), "x"), "");
     EXPECT_EQ(request.LastStatus(), 0);
     EXPECT_EQ(request.LastAddress(), "");
+}
+
+// The limits the object was made with hold for each of its requests.
+TEST(HttpRequest, KeepsWithinTheLimitsItWasGiven) {
+    RawHttpServer server([](const RecordedRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        return Reply(200, "late");
+    });
+    HttpRequest request({}, {.total = std::chrono::milliseconds(100)});
+    EXPECT_EQ(request.GetText(server.Address()), "");
+    EXPECT_EQ(request.LastFailure(), platform::net::TransportFailure::kTimeout);
 }
 
 }  // namespace

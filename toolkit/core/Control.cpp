@@ -46,7 +46,7 @@ void Control::PaintSelf() {
 }
 
 HostObject& Control::Host() const {
-    return *HostWindows().At(hostIndex).procStub;
+    return *HostWindows().At(hostIndex).hostObject;
 }
 
 bool Control::ShowsFocusMark() const {

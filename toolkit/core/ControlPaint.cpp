@@ -20,12 +20,12 @@ namespace {
 
 // The nested paint the helpers send: the host's focused position, or -1 when there is none.
 int NestedExtra(const HostWindowRecord& host) {
-    int focused = host.procStub->FocusedPosition();
+    int focused = host.hostObject->FocusedPosition();
     return focused == 0 ? -1 : focused;
 }
 
 bool Skipped(const HostWindowRecord& host, int extra) {
-    return extra != 0 || host.procStub->WindowFadeRunning() == 1;
+    return extra != 0 || host.hostObject->WindowFadeRunning() == 1;
 }
 
 }  // namespace

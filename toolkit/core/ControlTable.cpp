@@ -65,7 +65,7 @@ void SendControlMessage(int position, ui::Message message, ui::WParam wParam, ui
 
 void RecomposeRegion(int hostIndex, const RectF& rect, int present) {
     HostWindowRecord& host = HostWindows().At(hostIndex);
-    if (host.procStub->WindowFadeRunning() == 1) {
+    if (host.hostObject->WindowFadeRunning() == 1) {
         return;
     }
     CopyRect(*host.compositionDc, *host.backgroundDc, rect);

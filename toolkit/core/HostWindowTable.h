@@ -42,7 +42,7 @@ class HostObject {
 struct HostWindowRecord {
     platform::ui::Rect windowRect;  // screen coordinates
     int index = 0;
-    HostObject* procStub = nullptr;
+    HostObject* hostObject = nullptr;
     int animateControls = 0;
     int backgroundMode = 0;
     int themeColour = 0;

@@ -90,7 +90,7 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
     record.backgroundMode = mode;
     record.animateControls = animate;
     record.opacity = opacity;
-    record.procStub = this;
+    record.hostObject = this;
     hostIndex = HostWindows().Append(record);
 
     ui::WindowSystem& system = ui::Ui();
@@ -163,7 +163,7 @@ void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     capturedId = 0;
     windowFadeRunning = 0;
     for (int position = 1; position <= HostWindows().Size(); ++position) {
-        HostWindows().At(position).procStub->HostRecordMoved(position);
+        HostWindows().At(position).hostObject->HostRecordMoved(position);
     }
     for (int position = 1; position <= Controls().Size(); ++position) {
         const ControlRecord& record = Controls().At(position);

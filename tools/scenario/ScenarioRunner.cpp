@@ -29,8 +29,9 @@ std::string MenuItemText(const ui::Menu& menu, int id) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(std::ostream& out, std::filesystem::path programFolder)
-    : out_(out), programFolder_(std::move(programFolder)) {
+ScenarioRunner::ScenarioRunner(std::ostream& out, std::filesystem::path programFolder,
+                               platform::net::TransportLimits requestLimits)
+    : out_(out), programFolder_(std::move(programFolder)), requestLimits_(requestLimits) {
     ui::SetWindowSystem(&system_);
 }
 
@@ -107,10 +108,11 @@ std::optional<std::string> ScenarioRunner::Start() {
     if (application_) {
         return "the program runs already";
     }
-    application_.emplace(programFolder_, [this](std::string_view method, std::string_view address) {
+    const auto printRequest = [this](std::string_view method, std::string_view address) {
         Print("{\"event\":\"request\",\"method\":" + JsonString(method) + ",\"url\":" + JsonString(address) +
               "}");
-    });
+    };
+    application_.emplace(programFolder_, printRequest, requestLimits_);
     application_->Start();
     const std::filesystem::path& base = application_->Main().seedBase;
     files_.WatchFolder(base / "qsed");

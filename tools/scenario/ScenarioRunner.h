@@ -18,7 +18,10 @@ namespace scenario {
 
 class ScenarioRunner {
   public:
-    ScenarioRunner(std::ostream& out, std::filesystem::path programFolder);
+    // The program's requests keep within requestLimits: a test shortens them to see a time limit
+    // reached without waiting it out.
+    ScenarioRunner(std::ostream& out, std::filesystem::path programFolder,
+                   platform::net::TransportLimits requestLimits = {});
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
     ~ScenarioRunner();
@@ -42,6 +45,7 @@ class ScenarioRunner {
 
     std::ostream& out_;
     std::filesystem::path programFolder_;
+    platform::net::TransportLimits requestLimits_;
     platform::headless::HeadlessWindowSystem system_;
     std::optional<app::Application> application_;
     FileWatch files_;

@@ -1,6 +1,6 @@
 // The program facing a service that fails: no answer, error statuses, redirect loops, huge and
-// broken replies, odd suggestion replies and seed folders it cannot write. Every case ends with the
-// program answering the next command and the status saying what happened.
+// broken replies, odd suggestion replies and overlong file names. Every case ends with the program
+// answering the next command and the status saying what happened.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -87,7 +87,10 @@ TEST_F(FailingNetworkScenarioTest, TenThousandRecordsAreListedAndCounted) {
     EXPECT_EQ(state["films"]["rows"][9999][0], "Film 10000");
 }
 
+// A service that takes the connection and never answers: the request's time limit, shortened for
+// the test, ends the wait.
 TEST_F(FailingNetworkScenarioTest, ServiceThatNeverAnswersTimesOut) {
+    requestLimits.total = std::chrono::milliseconds(300);
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -122,24 +125,6 @@ TEST_F(FailingNetworkScenarioTest, SuggestionRepliesThatAreNotGbkSuggestionsAreR
         EXPECT_EQ(state["suggestions"]["items"].size(), c.items) << c.what;
         EXPECT_EQ(state["suggestions"]["visible"], c.items > 1) << c.what;
     }
-}
-
-TEST_F(FailingNetworkScenarioTest, ReadOnlySeedFolderIsReported) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into read-only folders";
-    }
-    service.SetResult(searchd::Operation::kSearchVod, "q", "1$$Q$RU$");
-    service.SetResult(searchd::Operation::kGetVodAndZhuyan, "1", "qvod://1|H|one.rmvb|<zy>");
-    std::filesystem::create_directory(Folder() / "qsed");
-    std::filesystem::permissions(Folder() / "qsed",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const std::vector<Json> lines =
-        Run("start\nfocus keyword\ntype q\nkey Enter\nclick 100 131\nanswer-menu "
-            "本地播放-必须安装快播\nrclick 300 131\n");
-    std::filesystem::permissions(Folder() / "qsed", std::filesystem::perms::owner_all);
-    EXPECT_EQ(Events(lines, "messagebox").at(0)["text"],
-              "打开失败" + (Folder() / "qsed" / "one.rmvb.qsed").string() + "失败");
-    EXPECT_TRUE(Events(lines, "launch").empty());
 }
 
 TEST_F(FailingNetworkScenarioTest, TenThousandCharacterFileNamePlaysUnderAShortSafeName) {

@@ -23,6 +23,10 @@ std::string KeywordOf(const std::string& target) {
     return keyword;
 }
 
+std::string XmlReply(const std::string& xml) {
+    return testing_support::Reply(200, xml, "Content-Type: text/xml; charset=utf-8\r\n");
+}
+
 }  // namespace
 
 FakeSearchService::FakeSearchService()
@@ -48,17 +52,22 @@ std::string FakeSearchService::Answer(const testing_support::RecordedRequest& re
     if (request.target.rfind("/su?", 0) == 0) {
         return testing_support::Reply(200, AnswerSuggestion(request.target));
     }
-    return testing_support::Reply(200, AnswerSoap(request.body), "Content-Type: text/xml; charset=utf-8\r\n");
+    return AnswerSoap(request.body);
 }
 
 std::string FakeSearchService::AnswerSoap(const std::string& body) const {
     searchd::SoapRequestError error;
     const std::optional<searchd::SoapCall> call = searchd::SoapRequest::Parse(body, error);
     if (!call) {
-        return searchd::SoapReply::Fault("Client", error.message);
+        return XmlReply(searchd::SoapReply::Fault("Client", error.message));
+    }
+    const auto failing = failingOperations_.find(call->operation);
+    if (failing != failingOperations_.end()) {
+        return testing_support::Reply(failing->second, "failed");
     }
     const auto result = results_.find({call->operation, call->value});
-    return searchd::SoapReply::Result(call->operation, result == results_.end() ? "" : result->second);
+    return XmlReply(
+        searchd::SoapReply::Result(call->operation, result == results_.end() ? "" : result->second));
 }
 
 std::string FakeSearchService::AnswerSuggestion(const std::string& target) const {

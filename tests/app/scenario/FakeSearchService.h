@@ -1,5 +1,6 @@
 // A search service and a suggestion service on loopback for the program's scenarios: canned results
-// per operation and value, canned suggestions per keyword, and a way to make every reply fail.
+// per operation and value, canned suggestions per keyword, and a way to make every reply, or the
+// replies of one operation, fail.
 #pragma once
 
 #include <map>
@@ -20,6 +21,8 @@ class FakeSearchService {
     void SetSuggestions(const std::string& keyword, std::vector<std::string> suggestions);
     // Every reply from now on has this HTTP status and no result.
     void FailWith(int status) { failStatus_ = status; }
+    // The replies to this operation from now on have this HTTP status and no result.
+    void FailOperation(searchd::Operation operation, int status) { failingOperations_[operation] = status; }
 
     // host:port
     std::string Host() const;
@@ -33,6 +36,7 @@ class FakeSearchService {
     std::map<std::pair<searchd::Operation, std::string>, std::string> results_;
     std::map<std::string, std::vector<std::string>> suggestions_;
     int failStatus_ = 0;
+    std::map<searchd::Operation, int> failingOperations_;
     testing_support::RawHttpServer server_;
 };
 

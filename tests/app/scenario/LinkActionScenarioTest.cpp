@@ -1,5 +1,6 @@
 // What the episode list's popup menu does: seed files written byte for byte and opened, the
-// online-play page, the clipboard, the save dialog, and rows without a playable link.
+// online-play page, the clipboard, the save dialog, rows without a playable link, and seed folders
+// that cannot be written.
 #include "tests/app/scenario/ScenarioFixture.h"
 
 namespace scenario_testing {
@@ -115,12 +116,19 @@ TEST_F(LinkActionScenarioTest, RowWithoutAPlayableLinkIsToldSoAndNothingIsWritte
     EXPECT_EQ(State(copied)["clipboard"], "无法读取Broken 的视频列表...请稍后再试");
 }
 
-TEST_F(LinkActionScenarioTest, SeedFolderThatCannotBeCreatedIsReported) {
+// Where the seed folder cannot be written, playing says so and opens nothing.
+TEST_F(LinkActionScenarioTest, SeedFolderThatCannotBeWrittenIsReported) {
     std::ofstream(Folder() / "qsed") << "a file where the folder should be";
-    const std::vector<Json> lines = Run(Choose("q", "本地播放-必须安装快播"));
-    EXPECT_EQ(Events(lines, "messagebox").at(0)["text"],
-              "打开失败" + (Folder() / "qsed" / "one.rmvb.qsed").string() + "失败");
-    EXPECT_TRUE(Events(lines, "launch").empty());
+    // Not even the superuser can make a folder inside /proc; the program's folder and the user's data
+    // folder both lead there.
+    const std::filesystem::path proc = "/proc/searcher";
+    setenv("XDG_DATA_HOME", proc.parent_path().c_str(), 1);
+    for (const std::filesystem::path& programFolder : {Folder(), proc}) {
+        const std::vector<Json> lines = Run(Choose("q", "本地播放-必须安装快播"), programFolder);
+        EXPECT_EQ(Events(lines, "messagebox").at(0)["text"],
+                  "打开失败" + (programFolder / "qsed" / "one.rmvb.qsed").string() + "失败");
+        EXPECT_TRUE(Events(lines, "launch").empty()) << programFolder;
+    }
 }
 
 }  // namespace

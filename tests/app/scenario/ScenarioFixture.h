@@ -36,15 +36,19 @@ class ScenarioFixture : public ::testing::Test {
         folder_ = mkdtemp(pattern);
         setenv("SEARCHER_SERVICE_HOST", service.Host().c_str(), 1);
         setenv("SEARCHER_SUGGEST_HOST", service.Host().c_str(), 1);
+        // A program folder the program cannot write in sends the seed folders here.
+        setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // Every line the runner printed for the script, parsed.
-    std::vector<Json> Run(const std::string& script) {
+    // Every line the runner printed for the script, parsed. The program's folder is the test's
+    // temporary folder unless another is given.
+    std::vector<Json> Run(const std::string& script) { return Run(script, folder_); }
+    std::vector<Json> Run(const std::string& script, const std::filesystem::path& programFolder) {
         std::istringstream in(script);
         std::ostringstream out;
         {
-            scenario::ScenarioRunner runner(out, folder_);
+            scenario::ScenarioRunner runner(out, programFolder, requestLimits);
             runner.Run(in);
         }
         std::vector<Json> lines;
@@ -74,6 +78,8 @@ class ScenarioFixture : public ::testing::Test {
     const std::filesystem::path& Folder() const { return folder_; }
 
     FakeSearchService service;
+    // The limits of the program's requests in the runs that follow.
+    platform::net::TransportLimits requestLimits;
 
   private:
     std::filesystem::path folder_;

@@ -139,11 +139,34 @@ TEST_F(SearchScenarioTest, FailedListingKeepsTheFailureRowAndSaysWhy) {
     EXPECT_EQ(empty["status"], "获取完毕，一共读取到关于 B 的信息1集, 右击项目可以复制和更多操作。");
 }
 
+TEST_F(SearchScenarioTest, ListingTheServiceFailsSaysWhy) {
+    service.FailOperation(Operation::kGetVodAndZhuyan, 500);
+    const Json state = State(Run(Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\ndump\n"));
+    EXPECT_EQ(state["status"], "获取 A 的视频列表失败：搜索服务返回错误 500");
+    EXPECT_EQ(state["progress"], 100);
+}
+
+// A second search replaces the rows of the first, and listing a second film replaces the episodes
+// of the first.
+TEST_F(SearchScenarioTest, ASecondSearchOrListingReplacesTheRowsBefore) {
+    service.SetResult(Operation::kGetVodAndZhuyan, "13", "qvod://2000|H4|four.rmvb|<zy>");
+    service.SetResult(Operation::kSearchVod, "三国", "31$$D$RU$");
+    const std::string films =
+        "click 100 " + std::to_string(RowY(1)) + "\nclick 100 " + std::to_string(RowY(2));
+    const std::vector<Json> states =
+        Events(Run(Search("西游") + films + "\ndump\nfocus keyword\ntype 三国\nkey Enter\ndump\n"), "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["episodes"]["rows"], Json::parse(R"([["第1集","0MB","qvod://2000|H4|four.rmvb|"]])"));
+    EXPECT_EQ(states[1]["films"]["rows"], Json::parse(R"([["D","31","qvod"]])"));
+    EXPECT_EQ(states[1]["status"], "一共搜索到1条与  三国 相关的影片");
+}
+
 TEST_F(SearchScenarioTest, ClickLeavingNoFilmSelectedChangesNothing) {
     const std::string first = "click 100 " + std::to_string(RowY(1)) + "\n";
     const std::vector<Json> lines =
         Run(Search("西游") + first + "dump\nclick 100 112\nclick 100 400\ndump\n");
     const std::vector<Json> states = Events(lines, "state");
+    ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[1]["episodes"], states[0]["episodes"]);
     EXPECT_EQ(states[1]["status"], states[0]["status"]);
     EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing
@@ -158,6 +181,7 @@ TEST_F(SearchScenarioTest, PlainClickOnTheScrollBarKeepsTheFilmAndAsksNothing) {
     const std::vector<Json> lines =
         Run(Search("多") + "click 100 " + std::to_string(RowY(1)) + "\ndump\nclick 248 300\ndump\n");
     const std::vector<Json> states = Events(lines, "state");
+    ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[1]["films"]["selected"], 1);
     EXPECT_EQ(states[1]["status"], states[0]["status"]);
     EXPECT_EQ(Events(lines, "request").size(), 3u);  // suggestion, search, one listing

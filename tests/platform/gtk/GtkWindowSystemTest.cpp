@@ -1,12 +1,18 @@
 // The GTK window system on a real X server (Xvfb with openbox), driven with xdotool: the message
 // order the program relies on, the double-click rule, moves and maximising through the window
 // manager, mouse-leave, the held input of RunBlocking, menus and the clipboard.
+//
+// GTK opens its display once per process and keeps it, so one X server serves every test of the
+// program. Every wait has a deadline: a lost event fails the test instead of hanging it.
 #include "platform/gtk/GtkWindowSystem.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "platform/gfx/Surface.h"
@@ -21,11 +27,70 @@ using ui::Message;
 using ui::WParam;
 using Clock = std::chrono::steady_clock;
 
+constexpr std::chrono::seconds kDeadline{5};
+// Posted behind the input a test waits for: when it arrives, the input before it has been handled.
+constexpr Message kSettled = 0x401;
+
 struct Received {
     Message message;
     WParam wParam;
     LParam lParam;
 };
+
+// The X server of the whole test program, started by the first test that needs it and stopped
+// after the last one.
+class SharedDisplay final : public ::testing::Environment {
+  public:
+    static testsupport::VirtualDisplay& Get() {
+        if (!display_) {
+            display_ = std::make_unique<testsupport::VirtualDisplay>();
+            // No accessibility bus and no settings daemon on the test's display.
+            setenv("NO_AT_BRIDGE", "1", 1);
+            setenv("GSETTINGS_BACKEND", "memory", 1);
+        }
+        return *display_;
+    }
+    void TearDown() override { display_.reset(); }
+
+  private:
+    static inline std::unique_ptr<testsupport::VirtualDisplay> display_;
+};
+
+::testing::Environment* const kSharedDisplay = ::testing::AddGlobalTestEnvironment(new SharedDisplay);
+
+// Called on another thread while the main thread turns the loop: whether the loop reaches its idle
+// priority before the deadline. By then it has dispatched everything more urgent, the X events it
+// had already received among them.
+bool LoopReachedIdle() {
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    g_idle_add_full(
+        G_PRIORITY_LOW,
+        [](gpointer flag) {
+            (*static_cast<std::shared_ptr<std::atomic<bool>>*>(flag))->store(true);
+            return G_SOURCE_REMOVE;
+        },
+        new std::shared_ptr<std::atomic<bool>>(reached),
+        [](gpointer flag) { delete static_cast<std::shared_ptr<std::atomic<bool>>*>(flag); });
+    const auto deadline = Clock::now() + kDeadline;
+    while (!*reached && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return *reached;
+}
+
+// The popup menu being shown, if any.
+GtkMenuShell* ShownMenu() {
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkMenuShell* shown = nullptr;
+    for (GList* item = toplevels; item != nullptr && shown == nullptr; item = item->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(item->data));
+        if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_mapped(GTK_WIDGET(item->data))) {
+            shown = GTK_MENU_SHELL(child);
+        }
+    }
+    g_list_free(toplevels);
+    return shown;
+}
 
 class GtkWindowSystemTest : public ::testing::Test {
   protected:
@@ -33,11 +98,10 @@ class GtkWindowSystemTest : public ::testing::Test {
         if (!testsupport::VirtualDisplay::Available()) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
-        display = std::make_unique<testsupport::VirtualDisplay>();
+        display = &SharedDisplay::Get();
         ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
-        // No accessibility bus and no settings daemon on the test's display.
-        setenv("NO_AT_BRIDGE", "1", 1);
-        setenv("GSETTINGS_BACKEND", "memory", 1);
+        // Where a fresh display has the pointer: outside every test window.
+        Xdotool("mousemove 640 400");
         int argc = 1;
         char name[] = "gtk_tests";
         char* args[] = {name, nullptr};
@@ -46,7 +110,14 @@ class GtkWindowSystemTest : public ::testing::Test {
         ui::SetWindowSystem(system.get());
     }
 
-    void TearDown() override { ui::SetWindowSystem(nullptr); }
+    void TearDown() override {
+        ui::SetWindowSystem(nullptr);
+        system.reset();
+        // The windows are gone from the screen before the next test looks at it.
+        if (GdkDisplay* gdk = gdk_display_get_default()) {
+            gdk_display_sync(gdk);
+        }
+    }
 
     // A shown window at (100, 100) whose procedure records every message, then passes it on.
     Hwnd ShowRecordedWindow(int width = 300, int height = 200) {
@@ -60,7 +131,7 @@ class GtkWindowSystemTest : public ::testing::Test {
         });
         system->ShowWindow(hwnd, ui::ShowCommand::kShow);
         EXPECT_TRUE(PumpUntil([&] { return Count(ui::kWmPaint) > 0 && Mapped(hwnd); }));
-        Pump(200);  // the window manager's configure and expose
+        EXPECT_TRUE(Settle(hwnd));  // the window manager's configure and expose
         return hwnd;
     }
 
@@ -69,9 +140,9 @@ class GtkWindowSystemTest : public ::testing::Test {
                    .status == 0;
     }
 
-    // Turns the loop until the condition holds, for at most five seconds.
-    bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Turns the loop until the condition holds; false when it still does not at the deadline.
+    bool PumpUntil(const std::function<bool()>& condition) {
+        const auto deadline = Clock::now() + kDeadline;
         while (!condition()) {
             if (Clock::now() > deadline) {
                 return false;
@@ -82,8 +153,39 @@ class GtkWindowSystemTest : public ::testing::Test {
         return true;
     }
 
-    void Pump(int milliseconds) {
-        PumpUntil([] { return false; }, milliseconds);
+    // Turns the loop until the layer has handled everything the X server sent so far (xdotool has
+    // delivered its input when it exits): an X round trip, GDK's queue emptied, then a message
+    // posted behind the input that came of it.
+    bool Settle(Hwnd hwnd) {
+        gdk_display_sync(gdk_display_get_default());
+        const int before = Count(kSettled);
+        return PumpUntil([] { return !gdk_events_pending(); }) && system->PostMessage(hwnd, kSettled, 0, 0) &&
+               PumpUntil([&] { return Count(kSettled) > before; });
+    }
+
+    // Turns the loop until a press would start a new click, not complete a double-click.
+    void OutwaitTheDoubleClickTime() {
+        const auto end = Clock::now() + std::chrono::milliseconds(ui::DoubleClickRule::kTimeMs + 100);
+        PumpUntil([&] { return Clock::now() > end; });
+    }
+
+    // While a popup menu is shown, sends it the keys once `ticks` ticks of a running timer have come
+    // (ticks go on while it is shown); a menu still shown after the deadline is dismissed, so that a
+    // lost key fails the test instead of hanging it.
+    void AnswerMenuAfterTicks(int ticks, const std::string& keys) {
+        const auto deadline = Clock::now() + kDeadline;
+        handler = [this, ticks, keys, deadline, seen = 0](Hwnd, Message m, WParam, LParam) mutable {
+            GtkMenuShell* menu = ShownMenu();
+            if (m != ui::kWmTimer || menu == nullptr) {
+                return;
+            }
+            if (++seen == ticks) {
+                Xdotool("key " + keys);
+            } else if (Clock::now() > deadline) {
+                ADD_FAILURE() << "the menu was still shown at the deadline";
+                gtk_menu_shell_cancel(menu);
+            }
+        };
     }
 
     int Count(Message message) const {
@@ -103,7 +205,7 @@ class GtkWindowSystemTest : public ::testing::Test {
 
     void Xdotool(const std::string& arguments) { display->Run("xdotool " + arguments); }
 
-    std::unique_ptr<testsupport::VirtualDisplay> display;
+    testsupport::VirtualDisplay* display = nullptr;
     std::unique_ptr<GtkWindowSystem> system;
     std::vector<Received> received;
     std::function<void(Hwnd, Message, WParam, LParam)> handler;
@@ -129,11 +231,12 @@ TEST_F(GtkWindowSystemTest, OneSizeBeforeTheWindowIsShownThenPaintOnTheExpose) {
 
     // What the window surface holds is what the screen shows; a region cuts the corners.
     system->WindowSurface(hwnd).Fill(0xFF00FF00);
+    system->InvalidateRect(hwnd, std::nullopt);
+    EXPECT_TRUE(PumpUntil([&] { return display->PixelAt(101, 101) == "#00FF00"; }));
     system->SetWindowRegion(hwnd, ui::RoundRectRegion{{0, 0, 321, 241}, 20, 20});
     system->InvalidateRect(hwnd, std::nullopt);
-    Pump(300);
+    EXPECT_TRUE(PumpUntil([&] { return display->PixelAt(101, 101) == "#000000"; }));  // the bare screen
     EXPECT_EQ(display->PixelAt(260, 200), "#00FF00");
-    EXPECT_EQ(display->PixelAt(101, 101), "#000000");  // the bare screen
 }
 
 TEST_F(GtkWindowSystemTest, TicksComeAfterPostedMessagesAndPainting) {
@@ -169,7 +272,7 @@ TEST_F(GtkWindowSystemTest, TheLayerDecidesDoubleClicks) {
                                                     ui::kWmLButtonDblClk, ui::kWmLButtonUp}));
     // A press after the double-click time starts over; one too far from the first is no double-click.
     received.clear();
-    Pump(600);
+    OutwaitTheDoubleClickTime();
     Xdotool("click 1 mousemove 210 200 click 1");
     ASSERT_TRUE(PumpUntil([&] { return MouseButtons().size() >= 4; }));
     EXPECT_EQ(MouseButtons(), (std::vector<Message>{ui::kWmLButtonDown, ui::kWmLButtonUp, ui::kWmLButtonDown,
@@ -199,29 +302,28 @@ TEST_F(GtkWindowSystemTest, ADoubleClickOnTheCaptionMaximisesAndAPressAndDragMov
     Xdotool("mousemove 200 110 click --repeat 2 --delay 80 1");
     ASSERT_TRUE(PumpUntil([&] { return system->GetWindowRect(hwnd) == work; }));
     EXPECT_TRUE(system->IsZoomed(hwnd));
-    PumpUntil([&] { return Count(ui::kWmSize) > 0; });
-    ASSERT_GT(Count(ui::kWmSize), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmSize) > 0; }));
     const auto size = std::find_if(received.begin(), received.end(),
                                    [](const Received& r) { return r.message == ui::kWmSize; });
     EXPECT_EQ(size->wParam, ui::kSizeMaximized);
     EXPECT_EQ(size->lParam, ui::MakeLParam(work.Width(), work.Height()));
 
-    Pump(600);
+    OutwaitTheDoubleClickTime();
     Xdotool("mousemove 200 10 click --repeat 2 --delay 80 1");
     ASSERT_TRUE(
         PumpUntil([&] { return system->GetWindowRect(hwnd) == ui::RectFromXYWH(100, 100, 300, 200); }));
     EXPECT_FALSE(system->IsZoomed(hwnd));
 
-    // A press and a drag past the threshold moves the window with the pointer; the end is told.
-    Pump(600);
+    // A press and a drag past the threshold moves the window with the pointer; the end is told. The
+    // window manager takes the pointer for its move, so the window sees it leave.
+    OutwaitTheDoubleClickTime();
     received.clear();
     Xdotool("mousemove 200 110 mousedown 1");
-    Pump(100);
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonDown) == 1; }));
+    system->TrackMouseLeave(hwnd);
     Xdotool("mousemove 220 120");
-    Pump(100);
-    Xdotool("mousemove 260 150");
-    Pump(100);
-    Xdotool("mouseup 1");
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseLeave) == 1; }));
+    Xdotool("mousemove 260 150 mouseup 1");
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmExitSizeMove) == 1; }));
     EXPECT_EQ(system->GetWindowRect(hwnd), ui::RectFromXYWH(160, 140, 300, 200));
 }
@@ -231,12 +333,12 @@ TEST_F(GtkWindowSystemTest, OneLeaveWhenThePointerGoesAndNoneWhileTheCaptureHold
     Xdotool("mousemove 200 200");
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseMove) > 0; }));
     system->TrackMouseLeave(hwnd);
-    Pump(100);
+    ASSERT_TRUE(Settle(hwnd));
     EXPECT_EQ(Count(ui::kWmMouseLeave), 0);
     Xdotool("mousemove 600 600");
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmMouseLeave) == 1; }));
     Xdotool("mousemove 610 600");
-    Pump(100);
+    ASSERT_TRUE(Settle(hwnd));
     EXPECT_EQ(Count(ui::kWmMouseLeave), 1);
     // Asked for while the pointer is outside: at once.
     system->TrackMouseLeave(hwnd);
@@ -248,11 +350,14 @@ TEST_F(GtkWindowSystemTest, OneLeaveWhenThePointerGoesAndNoneWhileTheCaptureHold
     system->SetCapture(hwnd);
     system->TrackMouseLeave(hwnd);
     Xdotool("mousemove 600 600");
-    Pump(200);
-    EXPECT_EQ(Count(ui::kWmMouseLeave), 2);
-    const auto lastMove = std::find_if(received.rbegin(), received.rend(),
+    const auto lastMove = [&]() -> std::optional<ui::Point> {
+        const auto move = std::find_if(received.rbegin(), received.rend(),
                                        [](const Received& r) { return r.message == ui::kWmMouseMove; });
-    EXPECT_EQ(ui::PointFromLParam(lastMove->lParam), (ui::Point{500, 500}));  // the capture gets the moves
+        return move == received.rend() ? std::nullopt : std::optional(ui::PointFromLParam(move->lParam));
+    };
+    ASSERT_TRUE(PumpUntil([&] { return lastMove() == ui::Point{500, 500}; }));  // the capture gets the moves
+    ASSERT_TRUE(Settle(hwnd));
+    EXPECT_EQ(Count(ui::kWmMouseLeave), 2);
     Xdotool("mouseup 1");
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonUp) == 1; }));
     system->ReleaseCapture();
@@ -267,14 +372,18 @@ TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
     system->SetTimer(hwnd, 7, 20);
     system->WindowSurface(hwnd).Fill(0xFFFF0000);
     std::string shown;
+    bool clickTakenIn = false;
     bool enteredDuringWork = false;
     system->RunBlocking([&] {
         const std::size_t before = received.size();
         display->Run("xdotool mousemove 200 200 click 1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        shown = display->PixelAt(200, 200);
+        clickTakenIn = LoopReachedIdle();
+        const auto deadline = Clock::now() + kDeadline;
+        while ((shown = display->PixelAt(200, 200)) != "#FF0000" && Clock::now() < deadline) {
+        }
         enteredDuringWork = received.size() != before;
     });
+    EXPECT_TRUE(clickTakenIn);
     EXPECT_FALSE(enteredDuringWork);
     EXPECT_EQ(shown, "#FF0000");
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmLButtonUp) == 1 && Count(ui::kWmTimer) > 0; }));
@@ -295,22 +404,13 @@ TEST_F(GtkWindowSystemTest, APopupMenuReturnsTheChosenItemWhileTicksGoOn) {
     received.clear();
     system->SetTimer(hwnd, 3, 20);
     const ui::Menu menu{{{11, "本地播放"}, {0, "-"}, {12, "复制快播连接到剪切板"}, {13, "另存为"}}};
-    std::thread user([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        display->Run("xdotool key Down Down Return");
-    });
     Xdotool("mousemove 150 150");
-    const int chosen = system->TrackPopupMenu(hwnd, menu, {150, 150});
-    user.join();
-    EXPECT_EQ(chosen, 12);
-    EXPECT_GT(Count(ui::kWmTimer), 5);
+    AnswerMenuAfterTicks(6, "Down Down Return");
+    EXPECT_EQ(system->TrackPopupMenu(hwnd, menu, {150, 150}), 12);
+    EXPECT_GE(Count(ui::kWmTimer), 6);
 
-    std::thread dismiss([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        display->Run("xdotool key Escape");
-    });
+    AnswerMenuAfterTicks(1, "Escape");
     EXPECT_EQ(system->TrackPopupMenu(hwnd, menu, {150, 150}), 0);
-    dismiss.join();
 }
 
 TEST_F(GtkWindowSystemTest, TheClipboardHoldsTheTextForOtherPrograms) {
@@ -318,7 +418,7 @@ TEST_F(GtkWindowSystemTest, TheClipboardHoldsTheTextForOtherPrograms) {
     ASSERT_TRUE(system->SetClipboardText("qvod://1|AB|寒江兄弟 CD1.avi|"));
     std::string pasted;
     // The program answers the other program's request while it waits.
-    system->RunBlocking([&] { pasted = display->Run("xclip -o -selection clipboard").output; });
+    system->RunBlocking([&] { pasted = display->Run("timeout 5 xclip -o -selection clipboard").output; });
     EXPECT_EQ(pasted, "qvod://1|AB|寒江兄弟 CD1.avi|");
 }
 

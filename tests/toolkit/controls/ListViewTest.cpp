@@ -391,9 +391,11 @@ TEST_F(ListViewTest, TheWheelScrollsByTwoRowsWithinTheRange) {
     }
     EXPECT_EQ(list.Scroll().thumbTop, list.Scroll().LowestThumbTop(list.ContentRect()));
     EXPECT_EQ(list.VisibleRows().back().row, 30);
-    // The thumb's shortest length leaves the last row at most one pixel short of its end.
-    const RectF last = list.VisibleRows().back().rect;
-    EXPECT_LE(last.Bottom() + 1, list.ContentRect().Bottom() + 1);
+    // The thumb's shortest length leaves the last row at most one pixel short of its end: the row
+    // (its item and the line below it) ends on the content bottom or one pixel below.
+    const double lastEnd = list.VisibleRows().back().rect.Bottom() + 1;
+    EXPECT_GE(lastEnd, list.ContentRect().Bottom());
+    EXPECT_LE(lastEnd, list.ContentRect().Bottom() + 1);
 }
 
 // A row cut by the content top is drawn only below it: the header above stays as it was.
@@ -480,6 +482,21 @@ TEST_F(ListViewTest, APlainClickOnTheScrollBarKeepsTheSelectionAndRaisesNoEvent)
     }
 }
 
+// Only a press on the scroll bar grabs the thumb: a press on a row dragged onto the bar scrolls nothing.
+TEST_F(ListViewTest, APressOnARowDraggedOntoTheScrollBarMovesNoThumb) {
+    Make(30);
+    Hover(1);
+    Press();
+    const auto id = static_cast<ui::WParam>(list.GetId());
+    const ui::Point thumb = OnThumb();
+    MoveTo(thumb, id);
+    MoveTo({thumb.x, thumb.y + 40}, id);
+    EXPECT_EQ(Offset(), 0);
+    EXPECT_EQ(list.VisibleRows()[0].row, 1);
+    Release();
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ListViewTest, AChangedCellOnScreenIsRedrawnAtOnce) {
     Make(3);
     ASSERT_FALSE(SameRows(2, 3));
@@ -561,13 +578,28 @@ TEST_F(ListViewTest, DegenerateListsPaintAndTakeTheMouse) {
         EXPECT_EQ(low.Scroll().shown, 0);
         EXPECT_EQ(Screen(kLeft + 100, kTop + height), kPage);
     }
-    ListView bare;
-    bare.Create(hwnd, kLeft, kTop, 0, 50);
-    bare.SetColumns({});
-    bare.AddRow({"no columns"});
-    EXPECT_EQ(bare.GetCellText(1), "no columns");
-    EXPECT_EQ(bare.Refresh(), 1);
-    SendControlMessage(FindControlPosition(bare.GetId()), ui::kWmMouseMove, 0, 0, 0);
+    // Without columns a row still takes the mouse: with room it shows the hover look, without room
+    // nothing is drawn.
+    for (int width : {0, 220}) {
+        ListView bare;
+        bare.Create(hwnd, kLeft, kTop, width, 50);
+        bare.SetColumns({});
+        bare.AddRow({"no columns"});
+        EXPECT_EQ(bare.GetCellText(1), "no columns");
+        EXPECT_EQ(bare.Refresh(), 1);
+        const RectF row = bare.VisibleRows().at(0).rect;
+        const ui::Point p{kLeft + 150, static_cast<int>(row.top + row.height / 2)};
+        const std::uint32_t before = Screen(p.x, p.y);
+        PointAt(p.x, p.y);
+        SendControlMessage(FindControlPosition(bare.GetId()), ui::kWmMouseMove, 0, 0, 0);
+        const std::uint32_t after = Screen(p.x, p.y);
+        if (width == 0) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_EQ(before, kPage);
+            EXPECT_GT(after & 0xFF, (after >> 16) & 0xFF);  // the bluish hover look
+        }
+    }
 }
 
 TEST_F(ListViewTest, AHiddenOrRemovedListDoesNotPaint) {

@@ -63,7 +63,7 @@ class SizedHostTest : public ::testing::Test {
         gfx::BitBlt(system.WindowSurface(hwnd), 0, 0, kWidth, kHeight, background, 0, 0);
         HostWindowRecord record;
         record.windowRect = system.GetWindowRect(hwnd);
-        record.procStub = &host;
+        record.hostObject = &host;
         record.hwnd = hwnd;
         record.windowDc = &system.WindowSurface(hwnd);
         record.presentationDc = &presentation;

@@ -65,7 +65,7 @@ class ProbeControl : public Control {
         gfx::Surface block(r.Width(), r.Height());
         block.Fill(colour_);
         gfx::BitBlt(*host.compositionDc, r.left, r.top, r.Width(), r.Height(), block, 0, 0);
-        if (extra == 0 && lParam == 0 && host.procStub->WindowFadeRunning() == 0) {
+        if (extra == 0 && lParam == 0 && host.hostObject->WindowFadeRunning() == 0) {
             gfx::BitBlt(*host.presentationDc, r.left, r.top, r.Width(), r.Height(), block, 0, 0);
             gfx::BitBlt(*host.windowDc, r.left, r.top, r.Width(), r.Height(), block, 0, 0);
         }
