@@ -20,8 +20,7 @@ LoopbackSearchd::LoopbackSearchd(const std::vector<searchd::CatalogueEntry>& ent
         std::make_unique<searchd::CataloguePool>(folder_ / "catalogue.db", searchd::ServerSettings().threads);
     server_ = std::make_unique<searchd::SearchServer>(
         *pool_, searchd::ServerSettings{.keepAliveTimeout = std::chrono::seconds(1)});
-    port_ = server_->Bind(0);
-    thread_ = std::thread([this] { server_->Listen(); });
+    thread_ = std::thread([this] { server_->Serve(listener_); });
 }
 
 LoopbackSearchd::~LoopbackSearchd() {

@@ -21,15 +21,15 @@ class LoopbackSearchd {
     LoopbackSearchd& operator=(const LoopbackSearchd&) = delete;
     ~LoopbackSearchd();
 
-    int Port() const { return port_; }
+    int Port() const { return listener_.Port(); }
     // host:port
-    std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string Host() const { return listener_.Address(); }
 
   private:
     std::filesystem::path folder_;
     std::unique_ptr<searchd::CataloguePool> pool_;
     std::unique_ptr<searchd::SearchServer> server_;
-    int port_ = 0;
+    searchd::ListeningSocket listener_ = searchd::ListeningSocket::Bind("127.0.0.1", 0);
     std::thread thread_;
 };
 

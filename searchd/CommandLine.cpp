@@ -18,13 +18,36 @@ std::filesystem::path DefaultDatabase() {
     return folder / "searchd" / "catalogue.db";
 }
 
-std::optional<int> ParsePort(const std::string& text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535) {
+// A decimal number from low to high, nothing for anything else.
+std::optional<int64_t> ParseNumber(const std::string& text, int64_t low, int64_t high) {
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high) {
         return std::nullopt;
     }
-    return port;
+    return number;
+}
+
+// Takes the value of one option into the line; false, with a message in error, when it is not one.
+bool TakeValue(const std::string& option, const std::string& value, CommandLine& line, std::string& error) {
+    if (option == "--port") {
+        const std::optional<int64_t> port = ParseNumber(value, 0, 65535);
+        line.port = static_cast<int>(port.value_or(0));
+        error = port ? "" : "--port takes a number from 0 to 65535";
+    } else if (option == "--idle-exit") {
+        const std::optional<int64_t> seconds = ParseNumber(value, 1, 86400);
+        line.idleExit = std::chrono::seconds(seconds.value_or(0));
+        error = seconds ? "" : "--idle-exit takes a number of seconds from 1 to 86400";
+    } else if (option == "--listen") {
+        line.address = value;
+    } else if (option == "--db") {
+        line.db = value;
+    } else if (option == "--data") {
+        line.data = value;
+    } else {
+        error = "unknown option " + option;
+    }
+    return error.empty();
 }
 
 }  // namespace
@@ -37,7 +60,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
             continue;
         }
-        if (option != "--port" && option != "--db" && option != "--data" && option != "--listen") {
+        if (!option.starts_with("--")) {
             error = "unknown option " + option;
             return std::nullopt;
         }
@@ -45,27 +68,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = option + " needs a value";
             return std::nullopt;
         }
-        const std::string& value = arguments[++i];
-        if (option == "--port") {
-            const std::optional<int> port = ParsePort(value);
-            if (!port) {
-                error = "--port takes a number from 1 to 65535";
-                return std::nullopt;
-            }
-            line.port = *port;
-        } else if (option == "--listen") {
-            line.address = value;
-        } else if (option == "--db") {
-            line.db = value;
-        } else {
-            line.data = value;
+        if (!TakeValue(option, arguments[++i], line, error)) {
+            return std::nullopt;
         }
     }
     return line;
 }
 
 std::string CommandLine::Usage() {
-    return "usage: searchd [--listen ADDRESS] [--port PORT] [--db FILE] [--data FILE]\n"
+    return "usage: searchd [--listen ADDRESS] [--port PORT] [--db FILE] [--data FILE] [--idle-exit SECONDS]\n"
            "\n"
            "Serves the film search service, keyword suggestions and the program's web pages. Only\n"
            "this computer can reach it (it listens on 127.0.0.1) unless --listen says otherwise.\n"
@@ -74,13 +85,23 @@ std::string CommandLine::Usage() {
            "                    (default 127.0.0.1, loopback only)\n"
            "  --port PORT       the port to listen on (default " +
            std::to_string(kDefaultPort) +
-           ")\n"
+           "); 0 takes any free port\n"
            "  --db FILE         the catalogue database; built from the data file when it does not\n"
-           "                    exist (default $XDG_CACHE_HOME/searchd/catalogue.db)\n"
+           "                    exist, in a folder made readable by the user alone (default\n"
+           "                    $XDG_CACHE_HOME/searchd/catalogue.db)\n"
            "  --data FILE       the catalogue data file the database is built from (default the\n"
            "                    shipped " SEARCHD_SHIPPED_DATA
            ")\n"
-           "  --help            show this text\n";
+           "  --idle-exit SECONDS  end once no request has come for this long and none is in flight\n"
+           "                    (default: never), for a service started when its first client comes\n"
+           "  --help            show this text\n"
+           "\n"
+           "When it is ready, searchd writes the address it serves to standard output as one line,\n"
+           "HOST:PORT (\"127.0.0.1:18086\"; an IPv6 address in brackets), the form SEARCHER_SERVICE_HOST\n"
+           "takes. Started by systemd with a listening socket (socket activation: LISTEN_PID and\n"
+           "LISTEN_FDS, the socket as fd 3), it serves that socket and --listen and --port do not\n"
+           "apply. SIGTERM or SIGINT drains: no new connection is taken, what is in flight is answered,\n"
+           "and searchd exits with 0 within 5 seconds.\n";
 }
 
 }  // namespace searchd

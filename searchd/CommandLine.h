@@ -1,6 +1,7 @@
 // The options of the searchd command.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct CommandLine {
     bool help = false;
     // Loopback unless --listen names another address.
     std::string address = "127.0.0.1";
+    // Zero: keep serving however long nothing comes.
+    std::chrono::seconds idleExit{0};
 
     // Parses the arguments after the program name; nothing, with a message in error, when they are
     // not understood. Defaults: loopback, port 18086, the database in the user's cache folder, the shipped

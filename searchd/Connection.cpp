@@ -1,6 +1,5 @@
 #include "searchd/Connection.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -15,31 +14,12 @@ namespace {
 constexpr size_t kReadAhead = 16 * 1024;
 constexpr size_t kGatherLimit = 64 * 1024;
 
-void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
-    char text[INET6_ADDRSTRLEN] = "";
-    if (address.ss_family == AF_INET) {
-        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-        port = ntohs(v4.sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
-        inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
-        port = ntohs(v6.sin6_port);
-    }
-    ip = text;
-}
-
 }  // namespace
 
-Connection::Connection(int socket) : socket_(socket) {
+Connection::Connection(int socket) : socket_(socket), peer_(PeerEndpoint(socket)) {
     // Replies leave whole (see Flush), so there is nothing for Nagle's algorithm to gather.
     const int on = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        AddressOf(address, remoteIp_, remotePort_);
-    }
 }
 
 Connection::~Connection() {
@@ -162,16 +142,14 @@ bool Connection::Send(Clock::time_point deadline) {
 }
 
 void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
-    ip = remoteIp_;
-    port = remotePort_;
+    ip = peer_.ip;
+    port = peer_.port;
 }
 
 void Connection::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        AddressOf(address, ip, port);
-    }
+    const SocketEndpoint local = LocalEndpoint(socket_);
+    ip = local.ip;
+    port = local.port;
 }
 
 }  // namespace searchd

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <string>
 
+#include "searchd/SocketEndpoint.h"
+
 namespace searchd {
 
 class Connection : public httplib::Stream {
@@ -55,8 +57,7 @@ class Connection : public httplib::Stream {
     bool Fail(Failure failure);
 
     int socket_;
-    std::string remoteIp_;
-    int remotePort_ = 0;
+    SocketEndpoint peer_;
     std::string input_;
     size_t readFrom_ = 0;
     std::string output_;

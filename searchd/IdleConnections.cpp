@@ -65,8 +65,16 @@ void IdleConnections::Stop() {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
     watcher_.join();
-    std::lock_guard lock(mutex_);
-    parked_.clear();
+    std::unordered_map<int, Parked> parked;
+    {
+        std::lock_guard lock(mutex_);
+        parked.swap(parked_);
+    }
+    for (auto& [socket, entry] : parked) {
+        if (entry.connection->AwaitInput(std::chrono::milliseconds(0))) {
+            ready_(std::move(entry.connection));
+        }
+    }
 }
 
 void IdleConnections::Watch() {

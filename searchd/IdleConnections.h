@@ -27,7 +27,8 @@ class IdleConnections {
 
     // A connection with input already read ahead goes straight back to the ready callback.
     void Park(std::unique_ptr<Connection> connection);
-    // Closes the parked connections and those parked later.
+    // Hands the parked connections that have input waiting to the ready callback, and closes the
+    // others and those parked later.
     void Stop();
 
   private:

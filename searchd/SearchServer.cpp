@@ -16,6 +16,7 @@ namespace {
 constexpr size_t kMaxSuggestions = 10;
 constexpr const char* kXml = "text/xml; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr const char* kPlain = "text/plain; charset=utf-8";
 
 std::string Pattern(std::string_view path) {
     std::string pattern;
@@ -38,7 +39,7 @@ httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Re
     if (!res.body.empty()) {
         return httplib::Server::HandlerResponse::Unhandled;
     }
-    res.set_content("HTTP status " + std::to_string(res.status) + "\n", "text/plain; charset=utf-8");
+    res.set_content("HTTP status " + std::to_string(res.status) + "\n", kPlain);
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -46,13 +47,13 @@ httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Re
 
 SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
     : pool_(pool),
-      address_(settings.address),
       maxBodyBytes_(settings.maxBodyBytes),
       server_(std::make_unique<ConnectionServer>(ConnectionLimits{
           .workers = settings.threads,
           .exchangeTimeout = settings.readTimeout,
           .keepAlive = settings.keepAliveTimeout,
           .maxIdleConnections = settings.maxIdleConnections,
+          .idleExit = settings.idleExit,
       })) {
     server_->set_payload_max_length(settings.maxBodyBytes);
     // The reply's Keep-Alive header tells clients how long an idle connection is kept; the number of
@@ -97,18 +98,19 @@ void SearchServer::Route() {
                                               req.get_param_value("f")),
                         kHtml);
     });
+    server_->Get("/health", [this](const httplib::Request&, httplib::Response& res) {
+        const bool draining = server_->Draining();
+        res.status = draining ? 503 : 200;
+        res.set_content(draining ? "draining\n" : "serving\n", kPlain);
+    });
     HtmlPage(*server_, kStartPagePath, Pages::StartPage);
     HtmlPage(*server_, kStartPagePath.substr(1), Pages::StartPage);
     HtmlPage(*server_, kHomePagePath, Pages::HomePage);
     HtmlPage(*server_, kMicroblogPath, Pages::MicroblogPage);
 }
 
-int SearchServer::Bind(int port) {
-    return server_->Bind(address_, port);
-}
-
-bool SearchServer::Listen() {
-    return server_->Listen();
+void SearchServer::Serve(ListeningSocket& listener, int stopFd) {
+    server_->Serve(listener, stopFd);
 }
 
 void SearchServer::Stop() {

@@ -6,10 +6,12 @@
 //   GET  //Software/Search/1.html                     the start page (also with a single slash)
 //   GET  /qvod/index.php?s=&h=&f=                     the online-play page
 //   GET  /  and  /microblog.html                      the maker's home and micro-blog pages
+//   GET  /health                                      200 while serving, 503 while draining
 //
 // Requests run on a pool of worker threads, each borrowing a catalogue connection; idle keep-alive
 // connections hold no worker (ConnectionServer). Bodies above the limit are refused with 413, and a
-// request must arrive whole within the exchange timeout.
+// request must arrive whole within the exchange timeout. Serving ends in a drain that answers what
+// is in flight (ConnectionServer).
 #pragma once
 
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "searchd/CataloguePool.h"
+#include "searchd/ListeningSocket.h"
 
 namespace searchd {
 
@@ -26,8 +29,6 @@ inline constexpr int kDefaultPort = 18086;
 inline constexpr std::string_view kServicePath = "/searchService.dll/soap/IqvodsearchService";
 
 struct ServerSettings {
-    // The address to listen on; other than loopback only when asked for.
-    std::string address = "127.0.0.1";
     size_t threads = 16;
     // The program posts its requests as form data, which the HTTP library caps at 8 KiB anyway.
     size_t maxBodyBytes = 8 * 1024;
@@ -36,6 +37,8 @@ struct ServerSettings {
     // How long an idle keep-alive connection is kept, and how many are kept at most.
     std::chrono::seconds keepAliveTimeout{5};
     size_t maxIdleConnections = 512;
+    // Serving ends after this long without a request while none is in flight; zero for never.
+    std::chrono::seconds idleExit{0};
 };
 
 class SearchServer {
@@ -45,18 +48,16 @@ class SearchServer {
     SearchServer& operator=(const SearchServer&) = delete;
     ~SearchServer();
 
-    // Binds the settings' address; port 0 picks a free port. Returns the port, or -1 when binding failed.
-    int Bind(int port);
-    // Serves until Stop; false when the server could not run.
-    bool Listen();
-    // Callable from any thread; Listen then returns.
+    // Serves the connections that come to the listener until Stop is called, stopFd (when given)
+    // becomes readable, or the idle time has passed; then drains and returns.
+    void Serve(ListeningSocket& listener, int stopFd = -1);
+    // Callable from any thread, also before Serve has begun: Serve drains and returns.
     void Stop();
 
   private:
     void Route();
 
     CataloguePool& pool_;
-    std::string address_;
     size_t maxBodyBytes_;
     std::unique_ptr<ConnectionServer> server_;
 };

@@ -82,7 +82,7 @@ TEST(ConnectionTest, ListensOnLoopbackOnlyUnlessToldOtherwise) {
     RunningServer loopback;
     EXPECT_TRUE(RawClient(loopback.Port(), "127.0.0.1").Connected());
     EXPECT_FALSE(RawClient(loopback.Port(), "127.0.0.2").Connected());
-    RunningServer elsewhere({.address = "127.0.0.2", .keepAliveTimeout = 1s});
+    RunningServer elsewhere({.keepAliveTimeout = 1s}, "127.0.0.2");
     EXPECT_TRUE(RawClient(elsewhere.Port(), "127.0.0.2").Connected());
     EXPECT_FALSE(RawClient(elsewhere.Port(), "127.0.0.1").Connected());
 }

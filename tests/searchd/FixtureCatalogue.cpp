@@ -80,12 +80,12 @@ FixtureDatabase::FixtureDatabase() : file_(folder_.Path() / "catalogue.db") {
     CatalogueBuilder::Build(FixtureEntries(), file_);
 }
 
-RunningServer::RunningServer(const ServerSettings& settings)
-    : pool_(database_.File(), settings.threads), server_(pool_, settings), port_(server_.Bind(0)) {
-    if (port_ <= 0) {
-        throw std::runtime_error("cannot bind a loopback port");
-    }
-    thread_ = std::thread([this] { server_.Listen(); });
+RunningServer::RunningServer(const ServerSettings& settings, const std::string& address)
+    : pool_(database_.File(), settings.threads),
+      server_(pool_, settings),
+      listener_(ListeningSocket::Bind(address, 0)),
+      port_(listener_.Port()) {
+    thread_ = std::thread([this] { server_.Serve(listener_); });
 }
 
 RunningServer::~RunningServer() {

@@ -51,7 +51,8 @@ class FixtureDatabase {
 class RunningServer {
   public:
     // Idle connections are let go after a second, so that stopping the server is quick.
-    explicit RunningServer(const ServerSettings& settings = {.keepAliveTimeout = std::chrono::seconds(1)});
+    explicit RunningServer(const ServerSettings& settings = {.keepAliveTimeout = std::chrono::seconds(1)},
+                           const std::string& address = "127.0.0.1");
     RunningServer(const RunningServer&) = delete;
     RunningServer& operator=(const RunningServer&) = delete;
     ~RunningServer();
@@ -63,6 +64,7 @@ class RunningServer {
     FixtureDatabase database_;
     CataloguePool pool_;
     SearchServer server_;
+    ListeningSocket listener_;
     int port_ = -1;
     std::thread thread_;
 };

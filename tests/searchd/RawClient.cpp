@@ -74,6 +74,12 @@ std::string RawClient::ReadToEnd(std::chrono::milliseconds timeout) {
     return std::exchange(pending_, {});
 }
 
+bool RawClient::ClosedSilently(std::chrono::milliseconds timeout) {
+    pollfd watched{fd_, POLLIN, 0};
+    char byte = 0;
+    return poll(&watched, 1, static_cast<int>(timeout.count())) > 0 && recv(fd_, &byte, 1, 0) <= 0;
+}
+
 int StatusOf(const std::string& reply) {
     return reply.starts_with("HTTP/1.") && reply.size() >= 12 ? std::atoi(reply.c_str() + 9) : 0;
 }

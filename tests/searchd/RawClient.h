@@ -22,6 +22,8 @@ class RawClient {
     std::string ReadReply(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Everything until the server closes the connection.
     std::string ReadToEnd(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // Whether the server closes the connection within the time, without sending anything more.
+    bool ClosedSilently(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
   private:
     // Reads more into pending_; false when the server closed or nothing came before the deadline.

@@ -1,62 +1,104 @@
 // The searchd program as it is started: its options, building the database on the first start and
-// reusing it afterwards, and refusing a broken data file.
+// reusing it afterwards, refusing a broken data file, the address it reports, the socket a service
+// manager hands it, ending when idle, and draining on SIGTERM.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
 #include "FixtureCatalogue.h"
+#include "RawClient.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CommandLine.h"
+#include "searchd/ListeningSocket.h"
 #include "tests/support/ChildProcess.h"
 
 namespace searchd {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::RawClient;
+using testing::StatusOf;
+
 TEST(CommandLine, ReadsTheOptionsAndRefusesTheRest) {
     std::string error;
     const std::optional<CommandLine> line =
-        CommandLine::Parse({"--db", "/tmp/x.db", "--port", "8080"}, error);
+        CommandLine::Parse({"--db", "/tmp/x.db", "--port", "8080", "--idle-exit", "30"}, error);
     ASSERT_TRUE(line.has_value()) << error;
     EXPECT_EQ(line->port, 8080);
     EXPECT_EQ(line->db, "/tmp/x.db");
     EXPECT_EQ(line->data, SEARCHD_SHIPPED_DATA);
+    EXPECT_EQ(line->idleExit, 30s);
     EXPECT_EQ(CommandLine::Parse({}, error)->port, kDefaultPort);
     EXPECT_EQ(CommandLine::Parse({}, error)->address, "127.0.0.1");
+    EXPECT_EQ(CommandLine::Parse({}, error)->idleExit, 0s);
+    EXPECT_EQ(CommandLine::Parse({"--port", "0"}, error)->port, 0);
     EXPECT_EQ(CommandLine::Parse({"--listen", "0.0.0.0"}, error)->address, "0.0.0.0");
     EXPECT_TRUE(CommandLine::Parse({"--help"}, error)->help);
     const std::vector<std::vector<std::string>> refused = {
-        {"--port", "0"}, {"--port", "65536"}, {"--port", "80x"}, {"--port"},
-        {"--db", ""},    {"--bogus"},         {"db.sqlite"},     {"--listen"},
+        {"--port", "-1"},     {"--port", "65536"},    {"--port", "80x"}, {"--port"},
+        {"--db", ""},         {"--bogus", "1"},       {"db.sqlite"},     {"--listen"},
+        {"--idle-exit", "0"}, {"--idle-exit", "1.5"}, {"--idle-exit"},   {"--idle-exit", "86401"},
     };
     for (const std::vector<std::string>& arguments : refused) {
         error.clear();
         EXPECT_FALSE(CommandLine::Parse(arguments, error).has_value()) << arguments[0];
         EXPECT_FALSE(error.empty());
     }
-    EXPECT_NE(CommandLine::Usage().find("--db FILE"), std::string::npos);
-    EXPECT_NE(CommandLine::Usage().find("unless --listen"), std::string::npos);
+    for (const char* documented : {"--db FILE", "unless --listen", "--idle-exit SECONDS",
+                                   "0 takes any free port", "HOST:PORT", "LISTEN_FDS", "SIGTERM"}) {
+        EXPECT_NE(CommandLine::Usage().find(documented), std::string::npos) << documented;
+    }
 }
 
-// A searchd child process, ended with SIGTERM when the test is done with it.
-testsupport::ChildProcess Searchd(const std::vector<std::string>& arguments) {
-    return testsupport::ChildProcess(SEARCHD_PROGRAM, arguments);
+// The port of the "HOST:PORT" line searchd writes when it is ready; 0 when none came.
+int PortOfAddressLine(const std::optional<std::string>& line) {
+    int port = 0;
+    if (!line || !line->starts_with("127.0.0.1:")) {
+        return 0;
+    }
+    std::from_chars(line->data() + 10, line->data() + line->size(), port);
+    return port;
 }
 
-// Asks the service until it answers (it may still be building its database), for at most 20 s.
+// Searches on a new connection; the result text, or what went wrong.
 std::string SearchBaidu(int port, const std::string& keyword) {
     httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(5s);
+    client.set_read_timeout(5s);
     const std::string body =
         "<Envelope><Body><searchbaidu><keyword>" + keyword + "</keyword></searchbaidu></Body></Envelope>";
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (const httplib::Result res = client.Post(std::string(kServicePath), body, "text/xml")) {
-            const size_t from = res->body.find("\"xsd:string\">") + 13;
-            return res->body.substr(from, res->body.find("</return>") - from);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const httplib::Result res = client.Post(std::string(kServicePath), body, "text/xml");
+    if (!res) {
+        return "<no answer>";
     }
-    return "<no answer>";
+    const size_t from = res->body.find("\"xsd:string\">") + 13;
+    return res->body.substr(from, res->body.find("</return>") - from);
+}
+
+const std::string kStarTwelve =
+    "<Envelope><Body><searchbaidu><keyword>star 12</keyword></searchbaidu></Body></Envelope>";
+
+// The request for kStarTwelve, cut after its head and the body's first ten bytes: what a client
+// has sent while its request is still in flight.
+std::pair<std::string, std::string> StarTwelveInTwoParts() {
+    const std::string request = "POST " + std::string(kServicePath) +
+                                " HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                std::to_string(kStarTwelve.size()) + "\r\n\r\n" + kStarTwelve;
+    const size_t cut = request.find("\r\n\r\n") + 14;
+    return {request.substr(0, cut), request.substr(cut)};
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
 }
 
 class SearchdProgramTest : public ::testing::Test {
@@ -68,35 +110,145 @@ class SearchdProgramTest : public ::testing::Test {
         }
     }
 
+    // searchd on the fixture catalogue, with its standard output read by the test.
+    testsupport::ChildProcess Start(std::vector<std::string> arguments,
+                                    const testsupport::ChildOptions& options = {}) {
+        arguments.insert(arguments.end(), {"--db", db_.string(), "--data", data_.string()});
+        testsupport::ChildOptions reading = options;
+        reading.readOutput = true;
+        return testsupport::ChildProcess(SEARCHD_PROGRAM, arguments, reading);
+    }
+
     testing::TempFolder folder_;
     std::filesystem::path data_ = folder_.Path() / "catalogue.txt";
-    std::filesystem::path db_ = folder_.Path() / "sub" / "catalogue.db";
+    std::filesystem::path db_ = folder_.Path() / "sub" / "deeper" / "catalogue.db";
 };
 
-TEST_F(SearchdProgramTest, FirstStartBuildsTheDatabaseLaterStartsReuseIt) {
-    const int port = testsupport::FreePort();
+TEST_F(SearchdProgramTest, FirstStartBuildsTheDatabaseInAPrivateFolderLaterStartsReuseIt) {
     {
-        testsupport::ChildProcess searchd =
-            Searchd({"--port", std::to_string(port), "--db", db_.string(), "--data", data_.string()});
+        testsupport::ChildProcess searchd = Start({"--port", "0"});
+        const int port = PortOfAddressLine(searchd.ReadLine());
+        ASSERT_GT(port, 0);
         EXPECT_EQ(SearchBaidu(port, "star 12"), "112$$Star 12$RU$2000");
     }
     EXPECT_TRUE(std::filesystem::exists(db_));
+    EXPECT_EQ(ModeOf(db_.parent_path()), 0700u);
+    EXPECT_EQ(ModeOf(db_.parent_path().parent_path()), 0700u);
     // The data file is no longer needed.
     std::filesystem::remove(data_);
-    testsupport::ChildProcess searchd =
-        Searchd({"--port", std::to_string(port), "--db", db_.string(), "--data", data_.string()});
+    testsupport::ChildProcess searchd = Start({"--port", "0"});
+    const int port = PortOfAddressLine(searchd.ReadLine());
+    ASSERT_GT(port, 0);
     EXPECT_EQ(SearchBaidu(port, "脉动"), "14$$地球脉动$RU$2006");
+    // Only the one line goes to standard output.
+    EXPECT_EQ(searchd.Stop(), 0);
+    EXPECT_EQ(searchd.ReadLine(1s), std::nullopt);
 }
 
 TEST_F(SearchdProgramTest, BrokenDataFileOrBadOptionsEndTheProgram) {
     std::ofstream(data_, std::ios::app) << "qvod\tqvod://1|short|name|\n";
-    EXPECT_EQ(Searchd({"--port", std::to_string(testsupport::FreePort()), "--db", db_.string(), "--data",
-                       data_.string()})
-                  .Wait(),
-              1);
+    EXPECT_EQ(Start({"--port", "0"}).Wait(), 1);
     EXPECT_FALSE(std::filesystem::exists(db_));
-    EXPECT_EQ(Searchd({"--port", "x"}).Wait(), 2);
-    EXPECT_EQ(Searchd({"--help"}).Wait(), 0);
+    EXPECT_EQ(testsupport::ChildProcess(SEARCHD_PROGRAM, {"--port", "x"}).Wait(), 2);
+    EXPECT_EQ(testsupport::ChildProcess(SEARCHD_PROGRAM, {"--help"}).Wait(), 0);
+}
+
+// A service manager's listening socket is served, and left listening when searchd ends after the
+// idle time, so that the next client's connection waits for the next start instead of being refused.
+TEST_F(SearchdProgramTest, ServesTheSocketItIsHandedAndLeavesItListeningWhenIdle) {
+    ListeningSocket listener = ListeningSocket::Bind("127.0.0.1", 0);
+    testsupport::ChildProcess searchd = Start({"--idle-exit", "1"}, {.listeningSocket = listener.Fd()});
+    EXPECT_EQ(searchd.ReadLine(), listener.Address());
+    EXPECT_EQ(SearchBaidu(listener.Port(), "star 12"), "112$$Star 12$RU$2000");
+    EXPECT_EQ(searchd.Wait(20s), 0);
+    RawClient next(listener.Port());
+    EXPECT_TRUE(next.Connected());
+}
+
+// A request in flight keeps an idle service running until it is answered.
+TEST_F(SearchdProgramTest, IdleExitWaitsForTheRequestInFlight) {
+    testsupport::ChildProcess searchd = Start({"--port", "0", "--idle-exit", "1"});
+    const int port = PortOfAddressLine(searchd.ReadLine());
+    ASSERT_GT(port, 0);
+    const auto [head, rest] = StarTwelveInTwoParts();
+    RawClient client(port);
+    ASSERT_TRUE(client.Send(head));
+    EXPECT_EQ(searchd.Wait(2500ms), std::nullopt);
+    ASSERT_TRUE(client.Send(rest));
+    const std::string reply = client.ReadReply();
+    EXPECT_EQ(StatusOf(reply), 200) << reply;
+    EXPECT_NE(reply.find("112$$Star 12$RU$2000"), std::string::npos);
+    EXPECT_EQ(searchd.Wait(20s), 0);
+}
+
+TEST_F(SearchdProgramTest, AnnouncedSocketsAreCheckedBeforeUse) {
+    // Announced for another process: not ours, so searchd listens on its own.
+    setenv("LISTEN_PID", "1", 1);
+    setenv("LISTEN_FDS", "1", 1);
+    testsupport::ChildProcess searchd = Start({"--port", "0"});
+    unsetenv("LISTEN_PID");
+    unsetenv("LISTEN_FDS");
+    const int port = PortOfAddressLine(searchd.ReadLine());
+    ASSERT_GT(port, 0);
+    EXPECT_EQ(SearchBaidu(port, "star 12"), "112$$Star 12$RU$2000");
+    // Announced for us, but fd 3 is a socket that does not listen.
+    const int notListening = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(Start({"--port", "0"}, {.listeningSocket = notListening}).Wait(), 1);
+    close(notListening);
+}
+
+// SIGTERM: the health check says so, new connections are refused, idle ones closed, the requests in
+// flight answered, one that never finishes cut off at the end of the drain, and the exit status is 0.
+TEST_F(SearchdProgramTest, SigtermDrainsAnsweringWhatIsInFlight) {
+    testsupport::ChildProcess searchd = Start({"--port", "0"});
+    const int port = PortOfAddressLine(searchd.ReadLine());
+    ASSERT_GT(port, 0);
+    RawClient idle(port);
+    ASSERT_TRUE(idle.Send("GET /health HTTP/1.1\r\nHost: x\r\n\r\n"));
+    const std::string serving = idle.ReadReply();
+    EXPECT_EQ(StatusOf(serving), 200) << serving;
+    const auto [head, rest] = StarTwelveInTwoParts();
+    RawClient search(port);
+    RawClient health(port);
+    RawClient stuck(port);
+    ASSERT_TRUE(search.Send(head));
+    ASSERT_TRUE(health.Send("GET /health HTTP/1.1\r\nHost: x\r\n"));
+    ASSERT_TRUE(stuck.Send(head));
+    // Give the three requests time to reach a worker.
+    std::this_thread::sleep_for(200ms);
+    const auto signalled = std::chrono::steady_clock::now();
+    kill(searchd.Pid(), SIGTERM);
+    EXPECT_TRUE(idle.ClosedSilently());
+    EXPECT_FALSE(RawClient(port).Connected());
+
+    ASSERT_TRUE(search.Send(rest));
+    const std::string searched = search.ReadReply();
+    EXPECT_EQ(StatusOf(searched), 200) << searched;
+    EXPECT_NE(searched.find("112$$Star 12$RU$2000"), std::string::npos);
+    EXPECT_NE(searched.find("Connection: close\r\n"), std::string::npos);
+    ASSERT_TRUE(health.Send("\r\n"));
+    EXPECT_EQ(StatusOf(health.ReadReply()), 503);
+
+    EXPECT_EQ(searchd.Wait(20s), 0);
+    EXPECT_TRUE(stuck.ReadToEnd(1s).empty());
+    ::testing::Test::RecordProperty("drain_ms",
+                                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                         std::chrono::steady_clock::now() - signalled)
+                                                         .count()));
+}
+
+// A new replica started on the port of a running one shares it, and serves it alone once the old
+// one has drained: the way a catalogue is replaced without refusing anybody.
+TEST_F(SearchdProgramTest, ANewReplicaTakesOverThePortOfADrainingOne) {
+    testsupport::ChildProcess old = Start({"--port", "0"});
+    const int port = PortOfAddressLine(old.ReadLine());
+    ASSERT_GT(port, 0);
+    testsupport::ChildProcess next = Start({"--port", std::to_string(port)});
+    EXPECT_EQ(PortOfAddressLine(next.ReadLine()), port);
+    EXPECT_EQ(old.Stop(), 0);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(SearchBaidu(port, "star 12"), "112$$Star 12$RU$2000");
+    }
 }
 
 }  // namespace
