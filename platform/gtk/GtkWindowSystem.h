@@ -103,6 +103,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void OnConfigure(HostWindow& window, const GdkEvent* event);
     void OnWindowState(HostWindow& window, const GdkEvent* event);
     void OnCloseRequest(HostWindow& window);
+    void OnScaleFactor(HostWindow& window);
     void OnGdkExpose(const GdkEvent* event);
     bool OnMessageSourceReady() const;
     void OnMessageSourceDispatch();
@@ -121,6 +122,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     ui::LResult CallProcedure(const ui::WindowProc& proc, ui::Hwnd hwnd, ui::Message message,
                               ui::WParam wParam, ui::LParam lParam) override;
     std::int64_t ClockNow() const override { return Now(); }
+    int DeviceScale(ui::Hwnd hwnd) const override;
     bool PointerOver(ui::Hwnd hwnd) const override;
     void PostMouseLeave(ui::Hwnd hwnd) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;
@@ -137,6 +139,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyRegion(ui::Hwnd hwnd) override;
     void ApplyExStyle(ui::Hwnd hwnd) override;
     void ApplyFocus(ui::Hwnd hwnd) override;
+    void ApplyAccessibleChange(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
     // Puts an entry at the end of the layer's queue.

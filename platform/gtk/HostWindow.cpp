@@ -1,5 +1,6 @@
 #include "platform/gtk/HostWindow.h"
 
+#include "platform/gtk/DrawingArea.h"
 #include "platform/gtk/GtkWindowSystem.h"
 #include "platform/gtk/NativeWidget.h"
 #include "platform/gtk/RegionRows.h"
@@ -67,6 +68,10 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
     return TRUE;
 }
 
+void OnScaleFactor(GObject*, GParamSpec*, gpointer data) {
+    Of(data).system.OnScaleFactor(Of(data));
+}
+
 void OnRealize(GtkWidget*, gpointer data) {
     gtk_im_context_set_client_window(Of(data).im, gtk_widget_get_window(Of(data).area));
 }
@@ -91,7 +96,8 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
     gtk_widget_set_app_paintable(toplevel, TRUE);
 
     overlay = gtk_overlay_new();
-    area = gtk_drawing_area_new();
+    accessible = std::make_unique<AccessibleArea>(*this);
+    area = NewDrawingArea(*accessible);
     gtk_widget_set_can_focus(area, TRUE);
     gtk_widget_add_events(area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                     GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK |
@@ -117,6 +123,7 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
     g_signal_connect(toplevel, "configure-event", G_CALLBACK(gtk::OnConfigure), this);
     g_signal_connect(toplevel, "window-state-event", G_CALLBACK(gtk::OnWindowState), this);
     g_signal_connect(toplevel, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(toplevel, "notify::scale-factor", G_CALLBACK(gtk::OnScaleFactor), this);
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(OnChildPosition), nullptr);
 }
 
@@ -140,11 +147,13 @@ void HostWindow::Draw(cairo_t* cr) const {
         return;
     }
     const bool alpha = shown == layered.get();
-    // A window without per-pixel alpha is opaque whatever its surface's alpha bytes say.
+    // A window without per-pixel alpha is opaque whatever its surface's alpha bytes say. The device
+    // scale puts the surface's device pixels one to one on the window's when both have one scale.
     cairo_surface_t* image = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(shown->Pixels())),
-        alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, shown->Width(), shown->Height(),
-        shown->Width() * 4);
+        alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, shown->DeviceWidth(), shown->DeviceHeight(),
+        shown->DeviceWidth() * 4);
+    cairo_surface_set_device_scale(image, shown->Scale(), shown->Scale());
     if (region && !gdk_display_supports_shapes(gtk_widget_get_display(area))) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0);
         cairo_paint(cr);

@@ -1,7 +1,7 @@
 // The headless window system: its windows' records, the message queue and the loop, the virtual
 // clock with the timers and tooltips it fires, how windows are maximised and restored on its screen,
-// and what the screen shows. Input and drags are in HeadlessWindowInput.cpp, native widgets, modal
-// calls, clipboard and shell in HeadlessWindowModal.cpp.
+// what the screen shows and the accessible tree. Input and drags are in HeadlessWindowInput.cpp,
+// native widgets, modal calls, clipboard and shell in HeadlessWindowModal.cpp.
 #include "platform/headless/HeadlessWindowSystem.h"
 
 #include <algorithm>
@@ -167,22 +167,57 @@ std::optional<ui::RoundRectRegion> HeadlessWindowSystem::WindowRegion(Hwnd hwnd)
     return Get(hwnd).region;
 }
 
+// --- the accessible tree ---
+
+const std::vector<ui::AccessibleNode>& HeadlessWindowSystem::AccessibleTree(Hwnd hwnd) {
+    Window& window = Get(hwnd);
+    std::vector<ui::AccessibleEvent> events = window.RefreshAccessible();
+    window.accessibleEvents.insert(window.accessibleEvents.end(), events.begin(), events.end());
+    return window.accessibleNodes;
+}
+
+std::vector<ui::AccessibleEvent> HeadlessWindowSystem::TakeAccessibleEvents(Hwnd hwnd) {
+    AccessibleTree(hwnd);
+    return std::exchange(Get(hwnd).accessibleEvents, {});
+}
+
+void HeadlessWindowSystem::RequestAccessible(Hwnd hwnd, const ui::AccessibleRequest& request) {
+    if (ui::AccessibleSource* source = Get(hwnd).accessibleSource) {
+        source->PerformAccessible(request);
+    }
+    Drain();
+}
+
 gfx::Surface HeadlessWindowSystem::ScreenImage(Hwnd hwnd) const {
     const Window& window = Get(hwnd);
-    gfx::Surface image(window.rect.Width(), window.rect.Height());
+    gfx::Surface image(window.rect.Width(), window.rect.Height(), window.scale);
     if (window.surface) {
         gfx::BitBlt(image, 0, 0, image.Width(), image.Height(), *window.surface, 0, 0);
     }
     if (window.region) {
-        for (int y = 0; y < image.Height(); ++y) {
-            for (int x = 0; x < image.Width(); ++x) {
-                if (!window.region->Contains({x, y})) {
-                    image.Pixels()[y * image.Width() + x] = 0;
+        const int s = image.Scale();
+        for (int y = 0; y < image.DeviceHeight(); ++y) {
+            for (int x = 0; x < image.DeviceWidth(); ++x) {
+                if (!window.region->Contains({x / s, y / s})) {
+                    image.Pixels()[y * image.DeviceWidth() + x] = 0;
                 }
             }
         }
     }
     return image;
+}
+
+void HeadlessWindowSystem::SetScale(int scale) {
+    config_.scale = scale;
+    std::vector<Hwnd> windows;
+    for (const auto& [hwnd, window] : Windows()) {
+        windows.push_back(hwnd);
+    }
+    for (const Hwnd hwnd : windows) {
+        if (Find(hwnd) != nullptr) {
+            ChangeScale(hwnd);
+        }
+    }
 }
 
 }  // namespace platform::headless

@@ -1,14 +1,16 @@
 // The in-memory window system: no display, fully deterministic.
 //
-// Windows live at screen positions on a screen with a work area; each window's surface is readable
-// (ScreenImage masks it with the window region). A virtual clock moves only when a test advances it,
+// Windows live at screen positions on a screen with a work area and a scale; each window's surface is
+// readable (ScreenImage masks it with the window region). The test may change the screen's scale, as
+// when a window moves to a screen of another density. A virtual clock moves only when a test advances it,
 // and then fires due timers in order through the message loop, one tick per period, each only when
 // the queue is empty. Input is injected as the system would produce it: the pointer moves before a
 // press, a quick second press near the first becomes a double-click, a pointer that leaves a tracked
 // window brings one WM_MOUSELEAVE (held back while the capture is set), and every injection is
 // handled before the call returns. Move and size drags that the program starts are completed by the
 // test. Menus, save dialogs and message boxes take scripted answers; they and the clipboard and shell
-// calls are recorded, and the clipboard and shell can be made to fail.
+// calls are recorded, and the clipboard and shell can be made to fail. The accessible tree of each
+// window's drawn controls is data that tests read, with the changes each read announces.
 //
 // What every window system does alike comes from WindowSystemBase. HeadlessWindowSystem.cpp has the
 // queue, the loop and the clock, the base's hooks and the screen; HeadlessWindowInput.cpp the
@@ -16,6 +18,7 @@
 // clipboard and shell.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -38,6 +41,7 @@ struct ScreenConfig {
     ui::Rect screen{0, 0, 1024, 768};
     ui::Rect workArea{0, 0, 1024, 728};
     std::string uiFontFace = "WenQuanYi Zen Hei";
+    int scale = 1;  // device pixels per logical pixel
 };
 
 enum class MouseButton { kLeft, kRight };
@@ -141,13 +145,18 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     // The screen point of a window's client point.
     ui::Point ScreenPoint(ui::Hwnd hwnd, ui::Point client) const;
 
+    // --- the screen's density ---
+    // Every window now shows at this scale: each is told with WM_DPICHANGED when it changes.
+    void SetScale(int scale);
+
     // --- drags the program started ---
     std::optional<DragRequest> PendingDrag() const { return pendingDrag_; }
     // Ends the pending drag with the window at rect (WM_WINDOWPOSCHANGED, WM_SIZE, WM_EXITSIZEMOVE).
     void CompleteDrag(const ui::Rect& rect);
 
     // --- what the screen shows ---
-    // The window's visible image: its client-sized part of the surface, zero outside its region.
+    // The window's visible image: its client-sized part of the surface (at the surface's scale), zero
+    // outside its region.
     gfx::Surface ScreenImage(ui::Hwnd hwnd) const;
     ui::CursorId Cursor() const { return cursorShape_; }
     int LayeredUpdateCount(ui::Hwnd hwnd) const;
@@ -157,6 +166,14 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::vector<HeadlessEditBox*> EditBoxes() const;
     std::vector<HeadlessListBox*> ListBoxes() const;
     std::vector<HeadlessBrowserPane*> BrowserPanes() const;
+
+    // --- the accessible tree ---
+    // The window's drawn controls as assistive technologies see them, read again when stale.
+    const std::vector<ui::AccessibleNode>& AccessibleTree(ui::Hwnd hwnd);
+    // What the reads of the tree announced since the last call, the tree read again first.
+    std::vector<ui::AccessibleEvent> TakeAccessibleEvents(ui::Hwnd hwnd);
+    // An assistive technology's request, handled before the call returns.
+    void RequestAccessible(ui::Hwnd hwnd, const ui::AccessibleRequest& request);
 
     // --- scripted answers and records ---
     // The next menu picks the item with this text; an empty text (or no script) dismisses it.
@@ -174,6 +191,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
   private:
     struct Window : ui::WindowRecord {
         int layeredUpdates = 0;
+        std::vector<ui::AccessibleEvent> accessibleEvents;
     };
     struct Queued {
         ui::Hwnd hwnd;
@@ -186,6 +204,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::unique_ptr<ui::WindowRecord> NewRecord(ui::Hwnd hwnd, const ui::WindowOptions& options) override;
     void ForgetWindow(ui::Hwnd hwnd) override;
     std::int64_t ClockNow() const override { return now_; }
+    int DeviceScale(ui::Hwnd) const override { return std::max(config_.scale, 1); }
     bool PointerOver(ui::Hwnd hwnd) const override { return WindowAt(cursor_) == hwnd; }
     void PostMouseLeave(ui::Hwnd hwnd) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;

@@ -1,5 +1,6 @@
 #include "toolkit/controls/ProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -42,7 +43,11 @@ double ClampPercentage(double value) {
 ProgressBar::ProgressBar() : SimpleControl(kFades, 0) {}
 
 int ProgressBar::Create(ui::Hwnd parent, int left, int top, int width, int height, const Options& options) {
-    thumb.LoadFromBytes(options.thumbPicture.empty() ? ProgressThumbStripPng() : options.thumbPicture);
+    if (options.thumbPicture.empty()) {
+        thumb.LoadFromBytes(ProgressThumbStripPng(), ProgressThumbStrip2xPng());
+    } else {
+        thumb.LoadFromBytes(options.thumbPicture);
+    }
     value = ClampPercentage(options.value);
     secondaryValue = ClampPercentage(options.secondaryValue);
     startColour = options.startColour;
@@ -105,6 +110,12 @@ void ProgressBar::Drag() {
     }
     PaintFor(ui::kWmPaint, 0, 0);
     CallRoutine(valueChanged, static_cast<std::int32_t>(value));
+}
+
+// A bar reports how far it is filled: a slider its value, a plain bar the larger of its two fills.
+void ProgressBar::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kProgressBar;
+    node.value = ui::AccessibleValue{.current = interactive != 0 ? value : std::max(value, secondaryValue)};
 }
 
 void ProgressBar::DrawFace(platform::gfx::Graphics& g, ui::Message) {

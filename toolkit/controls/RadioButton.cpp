@@ -128,6 +128,13 @@ RectF RadioButton::FocusMarkRect() const {
     return {rect.left + 18, rect.top + 1, rect.width - 19, rect.height - 2};
 }
 
+void RadioButton::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kRadioButton;
+    node.name = caption;
+    node.states |= ui::kAccessibleCheckable | (options.checked == 1 ? ui::kAccessibleChecked : 0);
+    node.action = ui::kAccessibleClick;
+}
+
 void RadioButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
     const auto [x, y, w, h] = rect;
     if (options.backColour != 0) {

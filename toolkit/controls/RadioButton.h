@@ -49,6 +49,7 @@ class RadioButton final : public CaptionedControl {
     int FocusTarget() const override;
 
   private:
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     // Around the caption, clear of the round mark.
     RectF FocusMarkRect() const override;

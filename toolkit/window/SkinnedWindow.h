@@ -1,11 +1,13 @@
 // The skinned window: takes over a top-level window and makes it the host of the drawn controls.
 //
 // It replaces the window's procedure, keeps the window's host record and its three off-screen
-// buffers (background, composition, presentation, each of the largest tracking size), draws the
+// buffers (background, composition, presentation, each of the largest tracking size at the window
+// surface's scale, made anew when the window moves to a screen of another scale), draws the
 // whole window itself (background colour or picture, caption icon and title, caption buttons, the
 // controls and the frame outline, the rounded region), fades it in on request, and routes mouse,
 // wheel, keyboard, input-method and timer messages to the controls of the control table. Control
-// events and size changes reach the application through the routines it registers.
+// events and size changes reach the application through the routines it registers. It describes its
+// controls to assistive technologies and carries out what they ask.
 //
 // The keyboard focus: the host's focused control (FocusedPosition) is the one pressed last or the
 // one the keyboard moved to. It has the keyboard (FocusedControl) while it is shown and the window
@@ -15,9 +17,10 @@
 // application's key routine. Focus marks show from the first key that moves the focus on, so a
 // window used with the mouse alone keeps the looks it always had.
 //
-// The work is split over four sources: set-up, teardown and the message dispatch
+// The work is split over five sources: set-up, teardown and the message dispatch
 // (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp), mouse and timer routing
-// (SkinnedWindowInput.cpp) and the keyboard focus and keys (SkinnedWindowFocus.cpp).
+// (SkinnedWindowInput.cpp), the keyboard focus and keys (SkinnedWindowFocus.cpp) and the accessible
+// description (SkinnedWindowAccessible.cpp).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +33,7 @@
 
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Types.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/HostWindowTable.h"
@@ -74,7 +78,7 @@ struct AttachOptions {
 using PaintBackgroundRoutine =
     std::function<void(platform::gfx::Graphics&, platform::gfx::Surface&, int width, int height)>;
 
-class SkinnedWindow final : public HostObject {
+class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSource {
   public:
     static constexpr int kCaptionBandHeight = 20;
     static constexpr std::size_t kTitleLimitBytes = 255;
@@ -98,6 +102,12 @@ class SkinnedWindow final : public HostObject {
     void FocusControl(int id) override;
     const Routine& CaptionButtonRoutine() const override { return captionButtonRoutine; }
     void HostRecordMoved(int newIndex) override;
+
+    // AccessibleSource: the window's controls, and what assistive technologies ask of them. The
+    // action of a shown, enabled control is a click, as a press and release of the left button over
+    // it; the control's class carries out its other requests.
+    std::vector<platform::ui::AccessibleNode> DescribeAccessible() const override;
+    void PerformAccessible(const platform::ui::AccessibleRequest& request) override;
 
     // Replaces the tip texts (close, maximise, minimise, menu, skin) when given; always replaces the
     // caption button routine, which is called with (window, button kind) after a button's action.
@@ -192,6 +202,7 @@ class SkinnedWindow final : public HostObject {
     void ComposeControlsAndFrame();
     void PresentRedraw();
     void OnSize(platform::ui::Hwnd window, int width, int height);
+    void OnScaleChanged();
     void OnPaint(platform::ui::Hwnd window);
     void OnFadeTick(platform::ui::Hwnd window);
     int DrawingOpacity() const;
@@ -212,6 +223,9 @@ class SkinnedWindow final : public HostObject {
     int RouteCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point,
                       int pressed);
     void PressControl(platform::ui::Hwnd window, int hit);
+    // What a press and release of the left button over the control does: MSG_CLICK, then the click
+    // routine.
+    void ClickControl(platform::ui::Hwnd window, int position);
     int HitTest(platform::ui::Point point) const;
     void OnMouseWheel(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnChar(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
@@ -238,6 +252,9 @@ class SkinnedWindow final : public HostObject {
     int capturedId = 0;
     ImageObject captionButtonImage;
     ImageObject backgroundImage;
+    // A picture at its natural size is drawn once; it is kept here while it shows, so that a change
+    // of the screen's scale can draw it again.
+    ImageObject shownPicture;
     std::vector<std::string> captionButtonTips;
     std::vector<std::unique_ptr<SystemButton>> captionButtons;
     int options = 0;

@@ -5,8 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/gfx/Surface.h"
+#include "tests/support/TempPath.h"
 
 namespace platform::ui {
 namespace {
@@ -28,6 +33,7 @@ class FakeWindowSystem final : public WindowSystemBase {
 
     using WindowSystemBase::CheckLeave;
     using WindowSystemBase::FocusMoved;
+    using WindowSystemBase::Record;
     using WindowSystemBase::WindowNeedingPaint;
     std::optional<std::int64_t> NextTick() const { return WindowTimers().NextDue(); }
 
@@ -70,6 +76,7 @@ class FakeWindowSystem final : public WindowSystemBase {
         return proc(hwnd, message, wParam, lParam);
     }
     std::int64_t ClockNow() const override { return clock; }
+    int DeviceScale(Hwnd) const override { return 1; }
     bool PointerOver(Hwnd) const override { return pointerOver; }
     void PostMouseLeave(Hwnd hwnd) override { posted.push_back(hwnd); }
     void BeginMoveDrag(Hwnd hwnd) override { Log("move", hwnd); }
@@ -93,6 +100,20 @@ class FakeWindowSystem final : public WindowSystemBase {
     void ApplyRegion(Hwnd hwnd) override { Log("region", hwnd); }
     void ApplyExStyle(Hwnd hwnd) override { Log("exstyle", hwnd); }
     void ApplyFocus(Hwnd hwnd) override { Log("focus", hwnd); }
+    void ApplyAccessibleChange(Hwnd hwnd) override { Log("accessible", hwnd); }
+};
+
+// Describes the nodes it is given, counting the descriptions.
+class FakeSource final : public AccessibleSource {
+  public:
+    std::vector<AccessibleNode> nodes;
+    mutable int descriptions = 0;
+
+    std::vector<AccessibleNode> DescribeAccessible() const override {
+        ++descriptions;
+        return nodes;
+    }
+    void PerformAccessible(const AccessibleRequest&) override {}
 };
 
 // A main window at (100, 50) of 300 x 200 whose procedure logs the messages that tell its size and
@@ -299,7 +320,7 @@ TEST_F(WindowSystemBaseTest, TimersRunOnTheBackendsClockAndProceduresThroughItsH
 TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend) {
     system.log.clear();
     system.SetWindowText(hwnd, "renamed");
-    system.SetWindowIcon(hwnd, {1, 2, 3});
+    system.SetWindowIcon(hwnd, {{1, 2, 3}});
     system.SetWindowRegion(hwnd, RoundRectRegion{{0, 0, 300, 200}, 10, 10});
     system.SetExStyle(hwnd, kWsExLayered);
     system.SetProp(hwnd, "tag", 42);
@@ -311,6 +332,74 @@ TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend
     EXPECT_EQ(system.GetProp(hwnd, "tag"), 42);
     EXPECT_EQ(system.GetProp(hwnd, "other"), 0);
     EXPECT_EQ(system.WindowSurface(hwnd).Width(), kLargest.width);
+}
+
+// The PNG bytes of a square picture of the size.
+std::vector<std::uint8_t> SquarePng(int size) {
+    gfx::Surface picture(size, size);
+    picture.Fill(0xFF102030u);
+    const std::string path = testsupport::TempPath("icon.png");
+    EXPECT_TRUE(picture.WritePng(path));
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// WM_GETICON answers the picture nearest 16 pixels for the small icon and nearest 32 for the big
+// one, whatever the order of the list; one picture answers both.
+TEST_F(WindowSystemBaseTest, TheSmallAndBigIconsAreThePicturesNearestTheirSizes) {
+    const std::vector<std::uint8_t> p48 = SquarePng(48), p32 = SquarePng(32), p16 = SquarePng(16);
+    const std::vector<std::uint8_t> broken{1, 2, 3};
+    system.SetWindowIcon(hwnd, {p48, broken, p32, p16});
+    const LResult small = system.SendMessage(hwnd, kWmGetIcon, kIconSmall, 0);
+    const LResult big = system.SendMessage(hwnd, kWmGetIcon, kIconBig, 0);
+    ASSERT_NE(system.IconBytes(small), nullptr);
+    ASSERT_NE(system.IconBytes(big), nullptr);
+    EXPECT_EQ(*system.IconBytes(small), p16);
+    EXPECT_EQ(*system.IconBytes(big), p32);
+
+    system.SetWindowIcon(hwnd, {p48});
+    EXPECT_EQ(*system.IconBytes(system.SendMessage(hwnd, kWmGetIcon, kIconSmall, 0)), p48);
+    EXPECT_EQ(*system.IconBytes(system.SendMessage(hwnd, kWmGetIcon, kIconBig, 0)), p48);
+    EXPECT_EQ(system.IconBytes(small + 5), nullptr);
+    EXPECT_EQ(system.IconBytes(0), nullptr);
+    system.SetWindowIcon(hwnd, {});
+    EXPECT_EQ(system.SendMessage(hwnd, kWmGetIcon, kIconSmall, 0), 0);
+}
+
+// The backend hears once that the description went stale, then reads it when it chooses: several
+// changes cost one description, and what it announces is the difference since its last read.
+TEST_F(WindowSystemBaseTest, AStaleDescriptionIsToldOnceAndReadOnceForItsChanges) {
+    FakeSource source;
+    source.nodes = {{.key = 1, .name = "a"}};
+    system.log.clear();
+    system.SetAccessibleSource(hwnd, &source);
+    system.AccessibleChanged(hwnd);
+    EXPECT_THAT(system.log, ElementsAre("accessible 256"));
+    EXPECT_EQ(source.descriptions, 0);
+
+    WindowRecord& record = system.Record(hwnd);
+    EXPECT_THAT(record.RefreshAccessible(),
+                ElementsAre(AccessibleEvent{AccessibleEvent::Kind::kAdded, 1, 0}));
+    EXPECT_THAT(record.RefreshAccessible(), IsEmpty()) << "nothing changed since";
+    EXPECT_EQ(source.descriptions, 1);
+    ASSERT_NE(record.FindAccessible(1), nullptr);
+    EXPECT_EQ(record.FindAccessible(1)->name, "a");
+    EXPECT_EQ(record.FindAccessible(2), nullptr);
+
+    source.nodes[0].name = "b";
+    system.AccessibleChanged(hwnd);
+    system.AccessibleChanged(hwnd);
+    EXPECT_THAT(system.log, ElementsAre("accessible 256", "accessible 256"));
+    EXPECT_THAT(record.RefreshAccessible(), ElementsAre(AccessibleEvent{AccessibleEvent::Kind::kName, 1}));
+    EXPECT_EQ(source.descriptions, 2);
+
+    system.SetAccessibleSource(hwnd, nullptr);
+    EXPECT_THAT(record.RefreshAccessible(),
+                ElementsAre(AccessibleEvent{AccessibleEvent::Kind::kRemoved, 1, 0}));
+    system.DestroyWindow(hwnd);
+    system.AccessibleChanged(hwnd);
+    system.SetAccessibleSource(hwnd, &source);
+    EXPECT_EQ(source.descriptions, 2) << "a window gone has nothing to describe";
 }
 
 }  // namespace
