@@ -1,8 +1,8 @@
 #include "searchd/CommandLine.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "searchd/DecimalNumber.h"
 #include "searchd/SearchServer.h"
 
 namespace searchd {
@@ -18,24 +18,14 @@ std::filesystem::path DefaultDatabase() {
     return folder / "searchd" / "catalogue.db";
 }
 
-// A decimal number from low to high, nothing for anything else.
-std::optional<int64_t> ParseNumber(const std::string& text, int64_t low, int64_t high) {
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high) {
-        return std::nullopt;
-    }
-    return number;
-}
-
 // Takes the value of one option into the line; false, with a message in error, when it is not one.
 bool TakeValue(const std::string& option, const std::string& value, CommandLine& line, std::string& error) {
     if (option == "--port") {
-        const std::optional<int64_t> port = ParseNumber(value, 0, 65535);
+        const std::optional<int64_t> port = ParseDecimal(value, 0, 65535);
         line.port = static_cast<int>(port.value_or(0));
         error = port ? "" : "--port takes a number from 0 to 65535";
     } else if (option == "--idle-exit") {
-        const std::optional<int64_t> seconds = ParseNumber(value, 1, 86400);
+        const std::optional<int64_t> seconds = ParseDecimal(value, 1, 86400);
         line.idleExit = std::chrono::seconds(seconds.value_or(0));
         error = seconds ? "" : "--idle-exit takes a number of seconds from 1 to 86400";
     } else if (option == "--listen") {

@@ -4,9 +4,14 @@
 #include <cstdio>
 
 #include "platform/text/CharsetConverter.h"
+#include "searchd/MarkupEscape.h"
 
 namespace searchd {
 namespace {
+
+std::string EscapeHtml(std::string_view text) {
+    return EscapeMarkup(text, Quotes::kEscaped);
+}
 
 std::string Page(std::string_view title, std::string_view body) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>";
@@ -29,33 +34,6 @@ std::string SizeText(std::string_view size) {
 }
 
 }  // namespace
-
-std::string EscapeHtml(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&#39;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 std::string Pages::StartPage() {
     return Page("霁桐影视资源搜索器",

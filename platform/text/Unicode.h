@@ -12,6 +12,9 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // The text with every invalid UTF-8 sequence replaced by U+FFFD, one for each byte it cannot use.
 // Keeps no state, so any number of threads may call it at once.
 std::string ValidUtf8(std::string_view text);
+// Decodes the scalar value at text[i] and moves i past it; a malformed sequence gives U+FFFD and moves
+// i one byte on. i must be inside the text.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 // Appends the UTF-8 bytes of one scalar value.
 void AppendUtf8(std::string& out, char32_t c);
 // The longest start of the text of at most maxBytes bytes that does not end inside a character
