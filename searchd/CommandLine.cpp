@@ -28,6 +28,8 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
         const std::optional<int64_t> seconds = ParseDecimal(value, 1, 86400);
         line.idleExit = std::chrono::seconds(seconds.value_or(0));
         error = seconds ? "" : "--idle-exit takes a number of seconds from 1 to 86400";
+    } else if (option == "--check-data") {
+        line.checkData = value;
     } else if (option == "--listen") {
         line.address = value;
     } else if (option == "--db") {
@@ -43,7 +45,9 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
-    CommandLine line{kDefaultPort, DefaultDatabase(), SEARCHD_SHIPPED_DATA, false};
+    CommandLine line{.port = kDefaultPort,
+                     .db = DefaultDatabase(),
+                     .data = SEARCHD_SHIPPED_DATA};
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
@@ -67,6 +71,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
     return "usage: searchd [--listen ADDRESS] [--port PORT] [--db FILE] [--data FILE] [--idle-exit SECONDS]\n"
+           "       searchd --check-data FILE\n"
            "\n"
            "Serves the film search service, keyword suggestions and the program's web pages. Only\n"
            "this computer can reach it (it listens on 127.0.0.1) unless --listen says otherwise.\n"
@@ -77,13 +82,15 @@ std::string CommandLine::Usage() {
            std::to_string(kDefaultPort) +
            "); 0 takes any free port\n"
            "  --db FILE         the catalogue database; built from the data file when it does not\n"
-           "                    exist, in a folder made readable by the user alone (default\n"
-           "                    $XDG_CACHE_HOME/searchd/catalogue.db)\n"
+           "                    exist or the data file has changed since, in a folder made readable\n"
+           "                    by the user alone (default $XDG_CACHE_HOME/searchd/catalogue.db)\n"
            "  --data FILE       the catalogue data file the database is built from (default the\n"
            "                    shipped " SEARCHD_SHIPPED_DATA
            ")\n"
            "  --idle-exit SECONDS  end once no request has come for this long and none is in flight\n"
            "                    (default: never), for a service started when its first client comes\n"
+           "  --check-data FILE  check a catalogue data file without building anything: say how many\n"
+           "                    titles and links it holds, or which line is the first invalid one\n"
            "  --help            show this text\n"
            "\n"
            "When it is ready, searchd writes the address it serves to standard output as one line,\n"

@@ -18,6 +18,8 @@ struct CommandLine {
     std::string address = "127.0.0.1";
     // Zero: keep serving however long nothing comes.
     std::chrono::seconds idleExit{0};
+    // Set: only check this data file and say what it holds.
+    std::optional<std::filesystem::path> checkData;
 
     // Parses the arguments after the program name; nothing, with a message in error, when they are
     // not understood. Defaults: loopback, port 18086, the database in the user's cache folder, the shipped
