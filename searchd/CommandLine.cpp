@@ -28,6 +28,10 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
         const std::optional<int64_t> seconds = ParseDecimal(value, 1, 86400);
         line.idleExit = std::chrono::seconds(seconds.value_or(0));
         error = seconds ? "" : "--idle-exit takes a number of seconds from 1 to 86400";
+    } else if (option == "--cache-bytes") {
+        const std::optional<int64_t> bytes = ParseDecimal(value, 0, int64_t{1} << 40);
+        line.cacheBytes = static_cast<size_t>(bytes.value_or(0));
+        error = bytes ? "" : "--cache-bytes takes a number of bytes from 0 to 2^40";
     } else if (option == "--check-data") {
         line.checkData = value;
     } else if (option == "--listen") {
@@ -47,7 +51,8 @@ bool TakeValue(const std::string& option, const std::string& value, CommandLine&
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
     CommandLine line{.port = kDefaultPort,
                      .db = DefaultDatabase(),
-                     .data = SEARCHD_SHIPPED_DATA};
+                     .data = SEARCHD_SHIPPED_DATA,
+                     .cacheBytes = ServerSettings().cacheBytes};
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
@@ -71,6 +76,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
     return "usage: searchd [--listen ADDRESS] [--port PORT] [--db FILE] [--data FILE] [--idle-exit SECONDS]\n"
+           "               [--cache-bytes BYTES]\n"
            "       searchd --check-data FILE\n"
            "\n"
            "Serves the film search service, keyword suggestions and the program's web pages. Only\n"
@@ -89,6 +95,9 @@ std::string CommandLine::Usage() {
            ")\n"
            "  --idle-exit SECONDS  end once no request has come for this long and none is in flight\n"
            "                    (default: never), for a service started when its first client comes\n"
+           "  --cache-bytes BYTES  how much the cache of finished replies may hold (default " +
+           std::to_string(ServerSettings().cacheBytes) +
+           ", 64 MiB); 0 for none\n"
            "  --check-data FILE  check a catalogue data file without building anything: say how many\n"
            "                    titles and links it holds, or which line is the first invalid one\n"
            "  --help            show this text\n"

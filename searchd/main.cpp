@@ -55,7 +55,7 @@ int Serve(const searchd::CommandLine& line) {
         listener = searchd::ListeningSocket::Bind(line.address, line.port);
     }
     const int stopSignals = StopSignals();
-    const searchd::ServerSettings settings{.idleExit = line.idleExit};
+    const searchd::ServerSettings settings{.idleExit = line.idleExit, .cacheBytes = line.cacheBytes};
     searchd::CataloguePool pool(line.db, settings.threads);
     searchd::SearchServer server(pool, settings);
     // The one line on standard output, for whoever started the service on port 0.

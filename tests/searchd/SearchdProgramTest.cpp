@@ -42,18 +42,36 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesTheRest) {
     EXPECT_EQ(CommandLine::Parse({"--port", "0"}, error)->port, 0);
     EXPECT_EQ(CommandLine::Parse({"--listen", "0.0.0.0"}, error)->address, "0.0.0.0");
     EXPECT_TRUE(CommandLine::Parse({"--help"}, error)->help);
+    EXPECT_EQ(CommandLine::Parse({}, error)->cacheBytes, 64u << 20);
+    EXPECT_EQ(CommandLine::Parse({"--cache-bytes", "0"}, error)->cacheBytes, 0u);
+    EXPECT_EQ(CommandLine::Parse({}, error)->checkData, std::nullopt);
+    EXPECT_EQ(CommandLine::Parse({"--check-data", "a.txt"}, error)->checkData, "a.txt");
     const std::vector<std::vector<std::string>> refused = {
-        {"--port", "-1"},     {"--port", "65536"},    {"--port", "80x"}, {"--port"},
-        {"--db", ""},         {"--bogus", "1"},       {"db.sqlite"},     {"--listen"},
-        {"--idle-exit", "0"}, {"--idle-exit", "1.5"}, {"--idle-exit"},   {"--idle-exit", "86401"},
+        {"--port", "-1"},
+        {"--port", "65536"},
+        {"--port", "80x"},
+        {"--port"},
+        {"--db", ""},
+        {"--bogus", "1"},
+        {"db.sqlite"},
+        {"--listen"},
+        {"--idle-exit", "0"},
+        {"--idle-exit", "1.5"},
+        {"--idle-exit"},
+        {"--idle-exit", "86401"},
+        {"--cache-bytes", "-1"},
+        {"--cache-bytes", "1099511627777"},
+        {"--cache-bytes", "64M"},
+        {"--check-data"},
     };
     for (const std::vector<std::string>& arguments : refused) {
         error.clear();
         EXPECT_FALSE(CommandLine::Parse(arguments, error).has_value()) << arguments[0];
         EXPECT_FALSE(error.empty());
     }
-    for (const char* documented : {"--db FILE", "unless --listen", "--idle-exit SECONDS",
-                                   "0 takes any free port", "HOST:PORT", "LISTEN_FDS", "SIGTERM"}) {
+    for (const char* documented :
+         {"--db FILE", "unless --listen", "--idle-exit SECONDS", "0 takes any free port", "HOST:PORT",
+          "LISTEN_FDS", "SIGTERM", "--cache-bytes BYTES", "--check-data FILE"}) {
         EXPECT_NE(CommandLine::Usage().find(documented), std::string::npos) << documented;
     }
 }
