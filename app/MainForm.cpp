@@ -24,12 +24,15 @@ void CreateMainForm(MainWindow& main) {
                                        .mainWindow = true});
     const std::span<const std::uint8_t> icon = resources::AppIconPng();
     system.SetWindowIcon(main.window, {icon.begin(), icon.end()});
-    main.keywordBox = system.CreateEditBox(
-        main.window,
-        {.rect = ui::RectFromXYWH(24, 24, 408, 24), .backgroundColour = kLightBlue, .fontHeight = 19});
-    main.suggestionList = system.CreateListBox(
-        main.window,
-        {.rect = ui::RectFromXYWH(32, 64, 336, 112), .backgroundColour = kLightBlue, .visible = false});
+    main.keywordBox = system.CreateEditBox(main.window, {.rect = ui::RectFromXYWH(24, 24, 408, 24),
+                                                         .backgroundColour = kLightBlue,
+                                                         .fontHeight = 19,
+                                                         .accessibleName = std::string(kKeywordBoxName)});
+    main.suggestionList =
+        system.CreateListBox(main.window, {.rect = ui::RectFromXYWH(32, 64, 336, 112),
+                                           .backgroundColour = kLightBlue,
+                                           .visible = false,
+                                           .accessibleName = std::string(kSuggestionListName)});
     main.browserPane = system.CreateBrowserPane(main.window, ui::RectFromXYWH(8, 48, 576, 360));
     main.commonDialog = {.filter = "快播种子文件|*.qsed",
                          .flags = ui::kOfnHideReadOnly | ui::kOfnPathMustExist | ui::kOfnFileMustExist |

@@ -27,6 +27,9 @@ inline constexpr int kWindowWidth = 685;
 inline constexpr int kWindowHeight = 525;
 inline constexpr std::string_view kHintText = "输入的关键词越多，获得的内容越准确";
 inline constexpr std::string_view kMessageCaption = "信息：";
+// What screen readers call the keyword box and its suggestion list.
+inline constexpr std::string_view kKeywordBoxName = "关键词";
+inline constexpr std::string_view kSuggestionListName = "关键词提示";
 
 struct MainWindow {
     // The drawn controls and the request object, in the order they are built.

@@ -408,6 +408,10 @@ void GtkWindowSystem::ApplyExStyle(Hwnd hwnd) {
     Get(hwnd).QueueDraw();
 }
 
+void GtkWindowSystem::ApplyAccessibleChange(Hwnd hwnd) {
+    Get(hwnd).accessible->ScheduleRefresh();
+}
+
 // The X11 shape extension cuts the window (bounding and input shape); without it the draw handler
 // paints the corners transparent and the input shape alone leaves them out.
 void GtkWindowSystem::ApplyRegion(Hwnd hwnd) {

@@ -132,6 +132,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyIcon(ui::Hwnd hwnd) override;
     void ApplyRegion(ui::Hwnd hwnd) override;
     void ApplyExStyle(ui::Hwnd hwnd) override;
+    void ApplyAccessibleChange(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
     // Puts an entry at the end of the layer's queue.

@@ -1,5 +1,6 @@
 #include "platform/gtk/HostWindow.h"
 
+#include "platform/gtk/DrawingArea.h"
 #include "platform/gtk/GtkWindowSystem.h"
 #include "platform/gtk/NativeWidget.h"
 #include "platform/gtk/RegionRows.h"
@@ -86,7 +87,8 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
     gtk_widget_set_app_paintable(toplevel, TRUE);
 
     overlay = gtk_overlay_new();
-    area = gtk_drawing_area_new();
+    accessible = std::make_unique<AccessibleArea>(*this);
+    area = NewDrawingArea(*accessible);
     gtk_widget_set_can_focus(area, TRUE);
     gtk_widget_add_events(area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                     GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_ENTER_NOTIFY_MASK |

@@ -1,7 +1,8 @@
 // One window of the GTK window system: the undecorated GtkWindow, the overlay that stacks the
 // native widgets over the drawing area, and beside the record every window system keeps (rectangle,
-// state, procedure, properties, region, surface, update rectangle) what only GTK needs: where the
-// pointer is, the layered image, the wheel's notches.
+// state, procedure, properties, region, surface, update rectangle, accessible description) what only
+// GTK needs: where the pointer is, the layered image, the wheel's notches, the ATK objects of the
+// drawn controls.
 //
 // The drawing area's draw handler only copies the window surface (or the layered image) to the
 // screen; every GDK event is handed to the window system, which turns it into messages.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/gfx/Surface.h"
+#include "platform/gtk/AccessibleArea.h"
 #include "platform/gtk/WheelNotches.h"
 #include "platform/ui/backend/WindowRecord.h"
 
@@ -41,6 +43,8 @@ class HostWindow : public ui::WindowRecord {
     bool geometryQueued = false;
     std::unique_ptr<gfx::Surface> layered;
     WheelNotches wheel;
+    // The drawn controls as ATK objects; kept until the widgets are gone.
+    std::unique_ptr<AccessibleArea> accessible;
 
     // Shows the window surface (or the layered image) in the drawing area.
     void Draw(cairo_t* cr) const;

@@ -22,6 +22,7 @@ NativeEditBox::NativeEditBox(GtkWindowSystem& system, ui::Hwnd parent, const ui:
              " background: " +
                  CssColour(options.backgroundColour) + "; color: " + CssColour(options.textColour) +
                  "; font-size: " + std::to_string(options.fontHeight) + "px; }");
+    atk_object_set_name(gtk_widget_get_accessible(entry), options.accessibleName.c_str());
     g_signal_connect(entry, "changed", G_CALLBACK(OnChanged), this);
     g_signal_connect(entry, "activate", G_CALLBACK(OnActivate), this);
     g_signal_connect(entry, "key-press-event", G_CALLBACK(OnKeyPress), this);

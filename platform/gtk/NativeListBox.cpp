@@ -28,6 +28,7 @@ NativeListBox::NativeListBox(GtkWindowSystem& system, ui::Hwnd parent, const ui:
     g_object_unref(store_);  // the view keeps it
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view_), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view_), FALSE);
+    atk_object_set_name(gtk_widget_get_accessible(view_), options.accessibleName.c_str());
     GtkCellRenderer* renderer = gtk_cell_renderer_text_new();
     MakeRowsTaller(renderer);
     gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view_), -1, "", renderer, "text", 0, nullptr);

@@ -1,7 +1,7 @@
 // The headless window system: its windows' records, the message queue and the loop, the virtual
 // clock with the timers and tooltips it fires, how windows are maximised and restored on its screen,
-// and what the screen shows. Input and drags are in HeadlessWindowInput.cpp, native widgets, modal
-// calls, clipboard and shell in HeadlessWindowModal.cpp.
+// what the screen shows and the accessible tree. Input and drags are in HeadlessWindowInput.cpp,
+// native widgets, modal calls, clipboard and shell in HeadlessWindowModal.cpp.
 #include "platform/headless/HeadlessWindowSystem.h"
 
 #include <algorithm>
@@ -160,6 +160,27 @@ int HeadlessWindowSystem::LayeredUpdateCount(Hwnd hwnd) const {
 
 std::optional<ui::RoundRectRegion> HeadlessWindowSystem::WindowRegion(Hwnd hwnd) const {
     return Get(hwnd).region;
+}
+
+// --- the accessible tree ---
+
+const std::vector<ui::AccessibleNode>& HeadlessWindowSystem::AccessibleTree(Hwnd hwnd) {
+    Window& window = Get(hwnd);
+    std::vector<ui::AccessibleEvent> events = window.RefreshAccessible();
+    window.accessibleEvents.insert(window.accessibleEvents.end(), events.begin(), events.end());
+    return window.accessibleNodes;
+}
+
+std::vector<ui::AccessibleEvent> HeadlessWindowSystem::TakeAccessibleEvents(Hwnd hwnd) {
+    AccessibleTree(hwnd);
+    return std::exchange(Get(hwnd).accessibleEvents, {});
+}
+
+void HeadlessWindowSystem::RequestAccessible(Hwnd hwnd, const ui::AccessibleRequest& request) {
+    if (ui::AccessibleSource* source = Get(hwnd).accessibleSource) {
+        source->PerformAccessible(request);
+    }
+    Drain();
 }
 
 gfx::Surface HeadlessWindowSystem::ScreenImage(Hwnd hwnd) const {

@@ -8,7 +8,8 @@
 // window brings one WM_MOUSELEAVE (held back while the capture is set), and every injection is
 // handled before the call returns. Move and size drags that the program starts are completed by the
 // test. Menus, save dialogs and message boxes take scripted answers; they and the clipboard and shell
-// calls are recorded, and the clipboard and shell can be made to fail.
+// calls are recorded, and the clipboard and shell can be made to fail. The accessible tree of each
+// window's drawn controls is data that tests read, with the changes each read announces.
 //
 // What every window system does alike comes from WindowSystemBase. HeadlessWindowSystem.cpp has the
 // queue, the loop and the clock, the base's hooks and the screen; HeadlessWindowInput.cpp the
@@ -151,6 +152,14 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::vector<HeadlessListBox*> ListBoxes() const;
     std::vector<HeadlessBrowserPane*> BrowserPanes() const;
 
+    // --- the accessible tree ---
+    // The window's drawn controls as assistive technologies see them, read again when stale.
+    const std::vector<ui::AccessibleNode>& AccessibleTree(ui::Hwnd hwnd);
+    // What the reads of the tree announced since the last call, the tree read again first.
+    std::vector<ui::AccessibleEvent> TakeAccessibleEvents(ui::Hwnd hwnd);
+    // An assistive technology's request, handled before the call returns.
+    void RequestAccessible(ui::Hwnd hwnd, const ui::AccessibleRequest& request);
+
     // --- scripted answers and records ---
     // The next menu picks the item with this text; an empty text (or no script) dismisses it.
     void AnswerNextMenu(const std::string& itemText) { menuAnswers_.push_back(itemText); }
@@ -167,6 +176,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
   private:
     struct Window : ui::WindowRecord {
         int layeredUpdates = 0;
+        std::vector<ui::AccessibleEvent> accessibleEvents;
     };
     struct Queued {
         ui::Hwnd hwnd;

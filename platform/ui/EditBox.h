@@ -22,6 +22,7 @@ struct EditBoxOptions {
     std::uint32_t backgroundColour = 0xFFFFFF;
     int fontHeight = 19;
     bool visible = true;
+    std::string accessibleName;  // what assistive technologies call the box
 };
 
 class EditBox {

@@ -20,6 +20,7 @@ struct ListBoxOptions {
     std::uint32_t textColour = 0;
     std::uint32_t backgroundColour = 0xFFFFFF;
     bool visible = false;
+    std::string accessibleName;  // what assistive technologies call the list
 };
 
 // Item positions are 1-based; 0 is no item.

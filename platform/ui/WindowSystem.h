@@ -1,7 +1,8 @@
 // The window system the toolkit and the application run on: windows with message procedures,
 // send and post, the message loop, timers, capture and mouse-leave tracking, cursors, geometry and
 // state, window properties, regions, layered windows, each window's own drawing surface and
-// WM_PAINT, screen facts, and the native widgets and modal dialogs of the main window form.
+// WM_PAINT, screen facts, the native widgets and modal dialogs of the main window form, and the
+// accessible tree of each window's drawn controls.
 //
 // Messages use the system's numbers and parameter packing (Messages.h). Timer ticks (WM_TIMER with
 // the timer id in wParam) rank after posted messages, input and painting; at most one tick per timer
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/BrowserPane.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditBox.h"
@@ -152,6 +154,13 @@ class WindowSystem {
     // The id of the button pressed (kIdOk ...).
     virtual int ShowMessageBox(Hwnd owner, const std::string& text, const std::string& caption,
                                std::uint32_t style) = 0;
+
+    // Accessibility: the drawn controls of a window as assistive technologies see them. The source
+    // (nothing: none) describes them; after AccessibleChanged the system reads it again, once, when
+    // someone listens, and tells the listeners what changed. What they ask reaches the source as
+    // input does: never from inside a call of the program, held while it waits on a request.
+    virtual void SetAccessibleSource(Hwnd hwnd, AccessibleSource* source) = 0;
+    virtual void AccessibleChanged(Hwnd hwnd) = 0;
 
     // Clipboard and shell; false when the system refused.
     virtual bool SetClipboardText(const std::string& text) = 0;

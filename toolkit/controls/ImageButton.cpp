@@ -61,6 +61,12 @@ const ImageObject& ImageButton::PictureFor(ui::Message message) const {
 }
 
 // The picture is drawn inside the button's rectangle, within whatever clip the paint already has.
+void ImageButton::DescribeAccessible(ui::AccessibleNode& node) const {
+    NameByTip(node);
+    node.role = ui::AccessibleRole::kPushButton;
+    node.action = ui::kAccessibleClick;
+}
+
 void ImageButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
     const platform::gfx::Image* picture = PictureFor(message).GetImage();
     NarrowedClip clip(g, rect);

@@ -46,6 +46,7 @@ class ImageButton final : public SimpleControl {
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
 
   private:
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     void ReleaseResources() override;
     const ImageObject& PictureFor(platform::ui::Message message) const;

@@ -41,6 +41,11 @@ void Label::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::
     PaintFor(message, lParam, extra);
 }
 
+void Label::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kLabel;
+    node.name = caption;
+}
+
 // The background goes first, so that it never covers the border's top and left lines.
 void Label::DrawFace(platform::gfx::Graphics& g, ui::Message) {
     if (options.gradientMode != kLabelNoGradient) {

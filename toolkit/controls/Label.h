@@ -44,6 +44,7 @@ class Label final : public CaptionedControl {
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
 
   private:
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
 
     Options options;

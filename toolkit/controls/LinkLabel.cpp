@@ -50,6 +50,13 @@ void LinkLabel::ReleaseResources() {
     hoverFont.reset();
 }
 
+void LinkLabel::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kLink;
+    node.name = caption;
+    node.states |= visited == 1 ? ui::kAccessibleVisited : 0;
+    node.action = ui::kAccessibleActivate;
+}
+
 void LinkLabel::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
     if (options.backColour != 0) {
         FillSolidRect(g, rect, options.backColour);

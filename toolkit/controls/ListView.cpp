@@ -39,8 +39,10 @@ bool ListView::Shown() const {
     return OwnPosition() != 0 && Record().visible == 1;
 }
 
+// A hidden list view draws nothing, but what assistive technologies read of it may have changed.
 int ListView::Refresh() {
     if (!Shown()) {
+        AccessibleChanged();
         return 0;
     }
     HandleMessage(Record().hostWindow, ui::kWmPaint, 0, 0, 0);
@@ -71,6 +73,7 @@ void ListView::SetColumns(const ListColumnsOptions& options) {
     keepSelection = options.keepSelection.value_or(keepSelection);
     Layout();
     RebuildBuffer();
+    AccessibleChanged();
 }
 
 int ListView::AddRow(const NewRow& row, std::optional<int> position) {
@@ -86,6 +89,8 @@ int ListView::SetCell(int row, int column, const CellChange& change) {
     const int position = PositionOf(row);
     if (position != 0 && Shown()) {
         DrawRow(position, row == selectedRow ? kRowSelected : kRowNormal, 1);
+    } else {
+        AccessibleChanged();
     }
     return 1;
 }
@@ -97,6 +102,8 @@ void ListView::DeleteRow(int row) {
     UpdateScrollMetrics();
     if (PositionOf(row) != 0) {
         Refresh();
+    } else {
+        AccessibleChanged();
     }
 }
 
@@ -135,6 +142,7 @@ int ListView::Selection(std::optional<int> row) {
         return selectedRow;
     }
     selectedRow = *row;
+    AccessibleChanged();
     if (autoScrollToSelection != 1 || !model.IsValidRow(*row)) {
         return selectedRow;
     }
@@ -148,6 +156,17 @@ int ListView::Selection(std::optional<int> row) {
     }
     Refresh();
     return selectedRow;
+}
+
+void ListView::ShowSelection(int row) {
+    const int previous = std::exchange(selectedRow, row);
+    if (const int position = PositionOf(previous); position != 0 && previous != row) {
+        DrawRow(position, kRowNormal, 1);
+    }
+    if (const int position = PositionOf(row); position != 0) {
+        DrawRow(position, kRowSelected, 1);
+    }
+    AccessibleChanged();
 }
 
 int ListView::RowAt(int position) const {

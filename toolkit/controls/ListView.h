@@ -9,7 +9,8 @@
 // 0 means none. A position is a 1-based index into the rows laid out by the last full paint.
 //
 // The rows and columns are a ListViewModel; the operations on them live in ListView.cpp, painting in
-// ListViewPaint.cpp, the message method and mouse handling in ListViewInput.cpp.
+// ListViewPaint.cpp, the message method and mouse handling in ListViewInput.cpp, what assistive
+// technologies read and ask of it in ListViewAccessible.cpp.
 #pragma once
 
 #include <cstdint>
@@ -98,7 +99,7 @@ class ListView final : public Control {
     void SetColumns(const ListColumnsOptions& options);
 
     // Returns the new row's number, or the position given (see ListViewModel::AddRow). Nothing
-    // is repainted: Refresh follows the rows added.
+    // is repainted or announced: Refresh follows the rows added.
     int AddRow(const NewRow& row, std::optional<int> position = std::nullopt);
     // 0 for an invalid row or column; otherwise 1, and a row on screen is redrawn at once.
     int SetCell(int row, int column, const CellChange& change);
@@ -124,6 +125,10 @@ class ListView final : public Control {
     void SetLeftClickHandler(Routine routine) { leftClick = std::move(routine); }
     void SetRightClickHandler(Routine routine) { rightClick = std::move(routine); }
 
+    // A row chosen by an assistive technology: selected as the keyboard selects it, or activated
+    // as a click on it is. The list view has no action of its own.
+    bool PerformAccessible(const platform::ui::AccessibleRequest& request) override;
+
     // The layout of the last paint, for the host and for tests.
     RectF ContentRect() const { return contentRect; }
     ListItemSize ItemSize() const { return itemSize; }
@@ -131,6 +136,9 @@ class ListView final : public Control {
     const std::vector<VisibleRow>& VisibleRows() const { return visibleRows; }
 
   private:
+    // A table of the columns shown, their cells, the selection and the rows on screen.
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
+
     // Painting (ListViewPaint.cpp).
     void Paint(platform::ui::LParam lParam);
     void RebuildBuffer();
@@ -161,6 +169,8 @@ class ListView final : public Control {
 
     // Registered and visible.
     bool Shown() const;
+    // Selects the row and draws it selected, the row selected before normal.
+    void ShowSelection(int row);
     // The row at a position of the last layout, 0 outside it.
     int RowAt(int position) const;
     // The first position that shows the row, 0 when it is not on screen.

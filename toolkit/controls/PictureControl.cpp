@@ -85,6 +85,11 @@ void PictureControl::DrawFrame(ui::LParam lParam, int extra) {
     PaintFor(ui::kWmPaint, lParam, extra);
 }
 
+void PictureControl::DescribeAccessible(ui::AccessibleNode& node) const {
+    NameByTip(node);
+    node.role = ui::AccessibleRole::kImage;
+}
+
 void PictureControl::DrawFace(platform::gfx::Graphics& g, ui::Message) {
     picture.SelectFrame(frameNumber - 1);
     DrawImagePart(g, picture.GetImage(), rect, {}, 0);

@@ -42,6 +42,7 @@ class PictureControl final : public SimpleControl {
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
 
   private:
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     void ReleaseResources() override;
 

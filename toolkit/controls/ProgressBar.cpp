@@ -1,5 +1,6 @@
 #include "toolkit/controls/ProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -105,6 +106,12 @@ void ProgressBar::Drag() {
     }
     PaintFor(ui::kWmPaint, 0, 0);
     CallRoutine(valueChanged, static_cast<std::int32_t>(value));
+}
+
+// A bar reports how far it is filled: a slider its value, a plain bar the larger of its two fills.
+void ProgressBar::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kProgressBar;
+    node.value = ui::AccessibleValue{.current = interactive != 0 ? value : std::max(value, secondaryValue)};
 }
 
 void ProgressBar::DrawFace(platform::gfx::Graphics& g, ui::Message) {

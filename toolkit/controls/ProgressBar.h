@@ -54,6 +54,7 @@ class ProgressBar final : public SimpleControl {
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
 
   private:
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     void ReleaseResources() override { thumb.Release(); }
     // An interactive bar draws for every message, so that the thumb follows the cursor.

@@ -78,6 +78,13 @@ void RadioButton::HandleMessage(ui::Hwnd hostWindow, ui::Message message, ui::WP
     visualState = message;
 }
 
+void RadioButton::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kRadioButton;
+    node.name = caption;
+    node.states |= ui::kAccessibleCheckable | (options.checked == 1 ? ui::kAccessibleChecked : 0);
+    node.action = ui::kAccessibleClick;
+}
+
 void RadioButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
     const auto [x, y, w, h] = rect;
     if (options.backColour != 0) {

@@ -42,6 +42,7 @@ class RadioButton final : public CaptionedControl {
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
 
   private:
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     // Checks this button and releases the other visible radio buttons of the host.
     void CheckInGroup(platform::ui::Hwnd hostWindow);

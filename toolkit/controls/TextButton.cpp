@@ -62,6 +62,12 @@ void TextButton::HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam,
     PaintFor(message, lParam, extra);
 }
 
+void TextButton::DescribeAccessible(ui::AccessibleNode& node) const {
+    node.role = ui::AccessibleRole::kPushButton;
+    node.name = caption;
+    node.action = ui::kAccessibleClick;
+}
+
 void TextButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
     const ButtonLook& look = disabled == 1                   ? kDisabled
                              : message == ui::kWmMouseMove   ? kHover

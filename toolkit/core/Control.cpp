@@ -1,14 +1,23 @@
 #include "toolkit/core/Control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/WindowSystem.h"
 #include "toolkit/core/HostWindowTable.h"
+#include "toolkit/core/RectHelpers.h"
 #include "toolkit/core/TablePosition.h"
 
 namespace toolkit {
 
 namespace ui = platform::ui;
+
+namespace {
+
+// The key of the next registration; keys are never reused.
+std::uint64_t g_nextAccessibleKey = 1;
+
+}  // namespace
 
 Control::~Control() {
     if (const int position = OwnPosition(); position != 0) {
@@ -39,6 +48,7 @@ void Control::ForgetRegistration() {
     id = 0;
     tooltipText.clear();
     rect = {};
+    accessibleKey = 0;
 }
 
 void Control::PaintSelf() {
@@ -54,6 +64,42 @@ void Control::Create(ui::Hwnd hostWindow, const RectF& rect, int kind, int visib
     id = record.id;
     hostIndex = FindHostPosition(hostWindow);
     this->cursorId = cursorId;
+    accessibleKey = g_nextAccessibleKey++;
+    AccessibleChanged();
+}
+
+void Control::SetTooltipText(const std::string& text) {
+    tooltipText = text;
+    AccessibleChanged();
+}
+
+ui::AccessibleNode Control::Accessible() const {
+    ui::AccessibleNode node;
+    node.key = accessibleKey;
+    node.bounds = TruncatedRect(rect);
+    node.description = tooltipText;
+    const int position = OwnPosition();
+    if (position != 0 && Controls().At(position).visible == 1) {
+        node.states |= ui::kAccessibleShowing;
+    }
+    if (disabled == 0) {
+        node.states |= ui::kAccessibleEnabled;
+    }
+    if (position != 0 && Controls().At(position).focusable != 0) {
+        node.states |= ui::kAccessibleFocusable;
+    }
+    DescribeAccessible(node);
+    return node;
+}
+
+void Control::NameByTip(ui::AccessibleNode& node) {
+    node.name = std::exchange(node.description, {});
+}
+
+void Control::AccessibleChanged() const {
+    if (const int position = OwnPosition(); position != 0) {
+        ui::Ui().AccessibleChanged(Controls().At(position).hostWindow);
+    }
 }
 
 int Control::Disabled(std::optional<int> value) {
@@ -141,8 +187,10 @@ void Control::Remove() {
     if (position == 0) {
         return;
     }
-    HandleMessage(Controls().At(position).hostWindow, ui::kWmDestroy, 0, 0, 0);
+    const ui::Hwnd hostWindow = Controls().At(position).hostWindow;
+    HandleMessage(hostWindow, ui::kWmDestroy, 0, 0, 0);
     Controls().Take(OwnPosition());
+    ui::Ui().AccessibleChanged(hostWindow);
     RecomposeRegion(hostIndex, rect, 1);
     ForgetRegistration();
 }

@@ -1,16 +1,20 @@
 // The control base: what every drawn control carries (its host, id, rectangle, disabled flag,
 // tooltip text and cursor) and the operations every control class inherits. A control is not a
 // window but a rectangle on a host window; Create registers it in the control table, after which
-// the host sends it messages through HandleMessage.
+// the host sends it messages through HandleMessage. Each registration also gives the control a key
+// that names it to assistive technologies, never given to another; the base describes its place
+// and states to them, its class its role, name, action, value or table.
 //
 // Paint requests (message 15): extra 0 is a top-level request (restore the background, redraw the
 // controls below, draw, redraw the controls above, present; lParam 1 leaves out the presentation);
 // a non-zero extra is a nested request in which the control only draws itself.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/ui/AccessibleNode.h"
 #include "platform/ui/Messages.h"
 #include "toolkit/core/ControlTable.h"
 
@@ -60,11 +64,19 @@ class Control {
     void Repaint();
     // 1 puts the control on top; any other value at the bottom, above the system buttons.
     void SetZOrder(int where = 1);
-    void SetTooltipText(const std::string& text) { tooltipText = text; }
+    void SetTooltipText(const std::string& text);
     int HasFocus() const;
     int Focusable(std::optional<int> value = std::nullopt);
     void Remove();
     int Cursor(std::optional<int> value = std::nullopt);
+
+    // What assistive technologies are told of the control: the base's key, place, states and tip
+    // text, completed by the class.
+    platform::ui::AccessibleNode Accessible() const;
+    std::uint64_t AccessibleKey() const { return accessibleKey; }
+    // A request of an assistive technology that the class carries out itself (a table's row
+    // chosen); false leaves it to the host, which clicks a control that describes an action.
+    virtual bool PerformAccessible(const platform::ui::AccessibleRequest& /*request*/) { return false; }
 
     // Read by the host.
     int IsDisabled() const { return disabled; }
@@ -87,6 +99,13 @@ class Control {
     platform::ui::Point CursorInHost() const;
     // A top-level paint request to this control.
     void PaintSelf();
+    // The class's role, name, action, value or table; the base leaves the role unknown.
+    virtual void DescribeAccessible(platform::ui::AccessibleNode& /*node*/) const {}
+    // What assistive technologies read of the control changed without a repaint to show it (what
+    // the host presents it announces by itself).
+    void AccessibleChanged() const;
+    // For a control without a text of its own: its tip text becomes its name.
+    static void NameByTip(platform::ui::AccessibleNode& node);
     // A disabled control draws for paint requests only. Most classes also draw for a message that
     // carries an lParam (the host's redraw requests do); those take the second form.
     bool DisabledIgnores(platform::ui::Message message) const {
@@ -102,6 +121,9 @@ class Control {
     std::string tooltipText;
     int cursorId = 0;
     RectF rect;
+
+  private:
+    std::uint64_t accessibleKey = 0;
 };
 
 }  // namespace toolkit

@@ -35,11 +35,13 @@ void CopyRect(gfx::Surface& to, const gfx::Surface& from, const RectF& rect) {
     gfx::BitBlt(to, r.left, r.top, Trunc(rect.width), Trunc(rect.height), from, r.left, r.top);
 }
 
+// What the window shows changed, so may what assistive technologies read of its controls.
 void CommitRect(int hostIndex, const RectF& rect) {
     HostWindowRecord& host = HostWindows().At(hostIndex);
     if (!host.Layered()) {
         CopyRect(*host.presentationDc, *host.compositionDc, rect);
     }
+    ui::Ui().AccessibleChanged(host.hwnd);
 }
 
 void PresentRect(int hostIndex, const RectF& rect) {

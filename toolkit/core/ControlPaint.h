@@ -31,7 +31,8 @@ platform::ui::TimerId FadeTimerId(int id, int kind);
 // Copies the rectangle, truncated to integers, from one buffer to the same place in another.
 void CopyRect(platform::gfx::Surface& to, const platform::gfx::Surface& from, const RectF& rect);
 // An ordinary host's presentation buffer takes the rectangle from the composition buffer; a layered
-// host's presentation buffer takes it when the rectangle is presented.
+// host's presentation buffer takes it when the rectangle is presented. The window system is told
+// that the host's accessible description may have changed.
 void CommitRect(int hostIndex, const RectF& rect);
 // Brings the rectangle to the screen: an ordinary host copies it from the presentation buffer to its
 // window surface; a layered host copies it from the composition to the presentation buffer and

@@ -97,6 +97,7 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
     oldWindowProc = system.SetWindowProc(window, [this](ui::Hwnd h, ui::Message m, ui::WParam w,
                                                         ui::LParam l) { return WindowProc(h, m, w, l); });
     Host().windowRect = system.GetWindowRect(window);
+    system.SetAccessibleSource(window, this);
     size = {Host().windowRect.Width(), Host().windowRect.Height()};
     CreateBuffers(Host());
     if (options != 0) {
@@ -143,6 +144,7 @@ void SkinnedWindow::CreateCaptionButtons(ui::Hwnd window) {
 void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     hoverTracking = 0;
     ui::Ui().SetWindowProc(window, oldWindowProc);
+    ui::Ui().SetAccessibleSource(window, nullptr);
     ToolkitTooltip().RemoveTool(static_cast<std::uintptr_t>(window));
     RemoveControlsOf(window);
     captionButtons.clear();

@@ -5,11 +5,12 @@
 // whole window itself (background colour or picture, caption icon and title, caption buttons, the
 // controls and the frame outline, the rounded region), fades it in on request, and routes mouse,
 // wheel, keyboard, input-method and timer messages to the controls of the control table. Control
-// events and size changes reach the application through the routines it registers.
+// events and size changes reach the application through the routines it registers. It describes its
+// controls to assistive technologies and carries out what they ask.
 //
-// The work is split over three sources: set-up, teardown and the message dispatch
-// (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp) and input routing
-// (SkinnedWindowInput.cpp).
+// The work is split over four sources: set-up, teardown and the message dispatch
+// (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp), input routing
+// (SkinnedWindowInput.cpp) and the accessible description (SkinnedWindowAccessible.cpp).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 
 #include "platform/gfx/Graphics.h"
 #include "platform/gfx/Surface.h"
+#include "platform/ui/AccessibleSource.h"
 #include "platform/ui/Types.h"
 #include "toolkit/core/ControlTable.h"
 #include "toolkit/core/HostWindowTable.h"
@@ -65,7 +67,7 @@ struct AttachOptions {
 using PaintBackgroundRoutine =
     std::function<void(platform::gfx::Graphics&, platform::gfx::Surface&, int width, int height)>;
 
-class SkinnedWindow final : public HostObject {
+class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSource {
   public:
     static constexpr int kCaptionBandHeight = 20;
     static constexpr std::size_t kTitleLimitBytes = 255;
@@ -86,6 +88,12 @@ class SkinnedWindow final : public HostObject {
     int FocusedPosition() const override { return FindControlPosition(focusedId); }
     const Routine& CaptionButtonRoutine() const override { return captionButtonRoutine; }
     void HostRecordMoved(int newIndex) override;
+
+    // AccessibleSource: the window's controls, and what assistive technologies ask of them. The
+    // action of a shown, enabled control is a click, as a press and release of the left button over
+    // it; the control's class carries out its other requests.
+    std::vector<platform::ui::AccessibleNode> DescribeAccessible() const override;
+    void PerformAccessible(const platform::ui::AccessibleRequest& request) override;
 
     // Replaces the tip texts (close, maximise, minimise, menu, skin) when given; always replaces the
     // caption button routine, which is called with (window, button kind) after a button's action.
@@ -178,6 +186,9 @@ class SkinnedWindow final : public HostObject {
     int RouteCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point,
                       int pressed);
     void PressControl(platform::ui::Hwnd window, int hit);
+    // What a press and release of the left button over the control does: MSG_CLICK, then the click
+    // routine.
+    void ClickControl(platform::ui::Hwnd window, int position);
     int HitTest(platform::ui::Point point) const;
     void OnMouseWheel(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnChar(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);

@@ -133,10 +133,14 @@ int SkinnedWindow::RouteCaptured(ui::Hwnd window, ui::Message message, ui::Point
     capturedId = 0;
     capturing = 0;
     if (click) {
-        SendControlMessage(hit, MSG_CLICK, 0, 0, 0);
-        FireControlEvent(clickRoutine, window, hit);
+        ClickControl(window, hit);
     }
     return hit;
+}
+
+void SkinnedWindow::ClickControl(ui::Hwnd window, int position) {
+    SendControlMessage(position, MSG_CLICK, 0, 0, 0);
+    FireControlEvent(clickRoutine, window, position);
 }
 
 // A press captures the mouse for the control and, when it is focusable, moves the focus to it; the

@@ -85,6 +85,12 @@ void SystemButton::OnClick(ui::Hwnd window) {
     CallRoutine(HostWindows().At(hostIndex).hostObject->CaptionButtonRoutine(), window, kind);
 }
 
+void SystemButton::DescribeAccessible(ui::AccessibleNode& node) const {
+    NameByTip(node);
+    node.role = ui::AccessibleRole::kPushButton;
+    node.action = ui::kAccessibleClick;
+}
+
 void SystemButton::DrawFace(platform::gfx::Graphics& g, ui::Message message) {
     const StripPicture picture = StripPictureFor(kind, ui::Ui().IsZoomed(Record().hostWindow));
     int sourceX = picture.normalX;

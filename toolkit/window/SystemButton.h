@@ -50,6 +50,7 @@ class SystemButton final : public SimpleControl {
 
   private:
     void OnClick(platform::ui::Hwnd window);
+    void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     // The strip belongs to the window: the button has nothing of its own to let go of.
     void ReleaseResources() override {}

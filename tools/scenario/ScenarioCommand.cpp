@@ -34,6 +34,9 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"resize", {2}},
         {"wait", {1}},
         {"dump", {}},
+        {"accessible", {}},
+        {"act", {0, true, true}},
+        {"activate-row", {2}},
         {"screenshot", {0, true, true}},
     };
     return table;

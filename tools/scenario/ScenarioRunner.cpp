@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "tools/scenario/AccessibleDump.h"
 #include "tools/scenario/JsonText.h"
 #include "tools/scenario/StateDump.h"
 
@@ -80,6 +81,13 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     app::MainWindow& main = application_->Main();
     if (name == "dump") {
         Print(StateJson(main, system_));
+    } else if (name == "accessible") {
+        Print(AccessibleJson(system_.AccessibleTree(main.window), KeywordBox().Options().accessibleName,
+                             SuggestionList().Options().accessibleName));
+    } else if (name == "act") {
+        return Act(command.text);
+    } else if (name == "activate-row") {
+        return ActivateRow(command.numbers[0], command.numbers[1]);
     } else if (name == "screenshot") {
         if (!system_.ScreenImage(main.window).WritePng(command.text)) {
             return "cannot write " + command.text;
@@ -186,6 +194,33 @@ void ScenarioRunner::AnswerDialog(const std::string& answer) {
     }
     system_.AnswerNextSaveDialog(answer);
     files_.Watch(answer);
+}
+
+// The first drawn control of that name.
+std::optional<std::string> ScenarioRunner::Act(const std::string& controlName) {
+    const ui::Hwnd window = application_->Main().window;
+    for (const ui::AccessibleNode& node : system_.AccessibleTree(window)) {
+        if (node.name == controlName) {
+            system_.RequestAccessible(window,
+                                      {.key = node.key, .kind = ui::AccessibleRequest::Kind::kAction});
+            return std::nullopt;
+        }
+    }
+    return "no control named \"" + controlName + "\"";
+}
+
+// Tables and rows are counted from 1 here, as the other commands count.
+std::optional<std::string> ScenarioRunner::ActivateRow(int table, int row) {
+    const ui::Hwnd window = application_->Main().window;
+    int seen = 0;
+    for (const ui::AccessibleNode& node : system_.AccessibleTree(window)) {
+        if (node.table && ++seen == table) {
+            system_.RequestAccessible(
+                window, {.key = node.key, .kind = ui::AccessibleRequest::Kind::kActivateRow, .row = row - 1});
+            return std::nullopt;
+        }
+    }
+    return "no table " + std::to_string(table);
 }
 
 platform::headless::HeadlessEditBox& ScenarioRunner::KeywordBox() {

@@ -36,6 +36,9 @@ class ScenarioRunner {
     std::optional<std::string> Key(const std::string& name);
     std::optional<std::string> Focus(const std::string& target);
     std::optional<std::string> Resize(int width, int height);
+    // What a screen reader does: a drawn control's action, a table's row activated.
+    std::optional<std::string> Act(const std::string& controlName);
+    std::optional<std::string> ActivateRow(int table, int row);
     void AnswerDialog(const std::string& answer);
     platform::headless::HeadlessEditBox& KeywordBox();
     platform::headless::HeadlessListBox& SuggestionList();

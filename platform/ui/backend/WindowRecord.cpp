@@ -1,5 +1,6 @@
 #include "platform/ui/backend/WindowRecord.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::ui {
@@ -27,6 +28,23 @@ LParam WindowRecord::SizeParam() const {
 std::intptr_t WindowRecord::Prop(const std::string& name) const {
     auto found = props.find(name);
     return found == props.end() ? 0 : found->second;
+}
+
+std::vector<AccessibleEvent> WindowRecord::RefreshAccessible() {
+    if (!std::exchange(accessibleStale, false)) {
+        return {};
+    }
+    std::vector<AccessibleNode> now =
+        accessibleSource != nullptr ? accessibleSource->DescribeAccessible() : std::vector<AccessibleNode>{};
+    std::vector<AccessibleEvent> events = DiffAccessible(accessibleNodes, now);
+    accessibleNodes = std::move(now);
+    return events;
+}
+
+const AccessibleNode* WindowRecord::FindAccessible(std::uint64_t key) const {
+    auto found = std::lower_bound(accessibleNodes.begin(), accessibleNodes.end(), key,
+                                  [](const AccessibleNode& node, std::uint64_t k) { return node.key < k; });
+    return found != accessibleNodes.end() && found->key == key ? &*found : nullptr;
 }
 
 }  // namespace platform::ui

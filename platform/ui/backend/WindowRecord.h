@@ -1,6 +1,7 @@
 // What every window system keeps of a window as the program sees it (rectangle, state, procedure,
-// text, styles, properties, region, icon, its drawing surface, the update rectangle) and the steps
-// on it they share. A backend derives its own record from it for what only it keeps.
+// text, styles, properties, region, icon, its drawing surface, the update rectangle, the accessible
+// description of its drawn controls) and the steps on it they share. A backend derives its own record from it
+// for what only it keeps.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "platform/gfx/Surface.h"
 #include "platform/ui/WindowSystem.h"
+#include "platform/ui/backend/AccessibleDiff.h"
 
 namespace platform::ui {
 
@@ -37,6 +39,9 @@ struct WindowRecord {
     Rect update;                            // what waits for WM_PAINT
     Rect painting;                          // what the WM_PAINT being handled was sent for
     std::string imeResult;
+    AccessibleSource* accessibleSource = nullptr;
+    std::vector<AccessibleNode> accessibleNodes;  // as the source described them last
+    bool accessibleStale = false;                 // the source may describe them otherwise now
 
     // Adds a part of the client area (all of it when nothing is given) to the update rectangle.
     void Invalidate(std::optional<Rect> part);
@@ -47,6 +52,11 @@ struct WindowRecord {
     LParam SizeParam() const;
     // A property by name; 0 when not set.
     std::intptr_t Prop(const std::string& name) const;
+    // Reads the source again when it may have changed (no source describes nothing); returns what
+    // changed since the last read.
+    std::vector<AccessibleEvent> RefreshAccessible();
+    // The described node with that key, or nothing.
+    const AccessibleNode* FindAccessible(std::uint64_t key) const;
 };
 
 }  // namespace platform::ui

@@ -411,6 +411,24 @@ void WindowSystemBase::SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion>
     ApplyRegion(hwnd);
 }
 
+// --- accessibility ---
+
+// A window already gone has nothing to describe.
+void WindowSystemBase::SetAccessibleSource(Hwnd hwnd, AccessibleSource* source) {
+    if (WindowRecord* window = FindRecord(hwnd)) {
+        window->accessibleSource = source;
+        AccessibleChanged(hwnd);
+    }
+}
+
+void WindowSystemBase::AccessibleChanged(Hwnd hwnd) {
+    WindowRecord* window = FindRecord(hwnd);
+    if (window == nullptr || std::exchange(window->accessibleStale, true)) {
+        return;
+    }
+    ApplyAccessibleChange(hwnd);
+}
+
 std::string WindowSystemBase::ImeResultString(Hwnd hwnd) const {
     const WindowRecord* window = FindRecord(hwnd);
     return window != nullptr ? window->imeResult : std::string();

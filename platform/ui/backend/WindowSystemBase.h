@@ -2,11 +2,13 @@
 // and destroy, the procedures and the default procedure with the system commands, send, timers,
 // capture and mouse-leave tracking, geometry with the one cap to the largest tracking size, the
 // show, maximise, minimise and restore states, texts, styles, properties, regions, icons, each
-// window's drawing surface and its update rectangle.
+// window's drawing surface and its update rectangle, and the accessible description of its drawn
+// controls with what changed in it.
 //
 // A backend derives from it and supplies the hooks below: its own window record, the clock, where
 // the pointer is, how input is posted, and how its native windows follow the state the base keeps
-// (bounds, show and hide, maximise, restore, minimise, title, icon, region, move and size drags).
+// (bounds, show and hide, maximise, restore, minimise, title, icon, region, move and size drags,
+// a stale accessible description).
 // It keeps its own message queue and loop, input, native widgets and modal calls.
 //
 // The state changes in the record first, then the native window follows: the zoomed flag is set
@@ -68,6 +70,9 @@ class WindowSystemBase : public WindowSystem {
     void InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) final;
     Rect BeginPaint(Hwnd hwnd) final;
     void EndPaint(Hwnd) final {}
+
+    void SetAccessibleSource(Hwnd hwnd, AccessibleSource* source) final;
+    void AccessibleChanged(Hwnd hwnd) final;
 
     std::string ImeResultString(Hwnd hwnd) const final;
     int OsMajorVersion() const final { return 5; }
@@ -136,6 +141,8 @@ class WindowSystemBase : public WindowSystem {
     virtual void ApplyIcon(Hwnd) {}
     virtual void ApplyRegion(Hwnd) {}
     virtual void ApplyExStyle(Hwnd) {}
+    // The window's accessible description is stale: a backend with listeners reads it again soon.
+    virtual void ApplyAccessibleChange(Hwnd) {}
 
     // The system's own steps.
     LResult DefaultProcedure(const WindowRecord& window, Hwnd hwnd, Message message, LParam lParam);

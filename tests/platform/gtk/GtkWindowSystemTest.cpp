@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/gfx/Surface.h"
-#include "tests/support/VirtualDisplay.h"
+#include "tests/platform/gtk/SharedDisplay.h"
 
 namespace platform::gtk {
 namespace {
@@ -36,27 +36,6 @@ struct Received {
     WParam wParam;
     LParam lParam;
 };
-
-// The X server of the whole test program, started by the first test that needs it and stopped
-// after the last one.
-class SharedDisplay final : public ::testing::Environment {
-  public:
-    static testsupport::VirtualDisplay& Get() {
-        if (!display_) {
-            display_ = std::make_unique<testsupport::VirtualDisplay>();
-            // No accessibility bus and no settings daemon on the test's display.
-            setenv("NO_AT_BRIDGE", "1", 1);
-            setenv("GSETTINGS_BACKEND", "memory", 1);
-        }
-        return *display_;
-    }
-    void TearDown() override { display_.reset(); }
-
-  private:
-    static inline std::unique_ptr<testsupport::VirtualDisplay> display_;
-};
-
-::testing::Environment* const kSharedDisplay = ::testing::AddGlobalTestEnvironment(new SharedDisplay);
 
 // Called on another thread while the main thread turns the loop: whether the loop reaches its idle
 // priority before the deadline. By then it has dispatched everything more urgent, the X events it

@@ -27,6 +27,7 @@ class FakeWindowSystem final : public WindowSystemBase {
     std::optional<int> quitCode;
 
     using WindowSystemBase::CheckLeave;
+    using WindowSystemBase::Record;
     using WindowSystemBase::WindowNeedingPaint;
     std::optional<std::int64_t> NextTick() const { return WindowTimers().NextDue(); }
 
@@ -89,6 +90,20 @@ class FakeWindowSystem final : public WindowSystemBase {
     void ApplyIcon(Hwnd hwnd) override { Log("icon", hwnd); }
     void ApplyRegion(Hwnd hwnd) override { Log("region", hwnd); }
     void ApplyExStyle(Hwnd hwnd) override { Log("exstyle", hwnd); }
+    void ApplyAccessibleChange(Hwnd hwnd) override { Log("accessible", hwnd); }
+};
+
+// Describes the nodes it is given, counting the descriptions.
+class FakeSource final : public AccessibleSource {
+  public:
+    std::vector<AccessibleNode> nodes;
+    mutable int descriptions = 0;
+
+    std::vector<AccessibleNode> DescribeAccessible() const override {
+        ++descriptions;
+        return nodes;
+    }
+    void PerformAccessible(const AccessibleRequest&) override {}
 };
 
 // A main window at (100, 50) of 300 x 200 whose procedure logs the messages that tell its size and
@@ -263,6 +278,42 @@ TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend
     EXPECT_EQ(system.GetProp(hwnd, "tag"), 42);
     EXPECT_EQ(system.GetProp(hwnd, "other"), 0);
     EXPECT_EQ(system.WindowSurface(hwnd).Width(), kLargest.width);
+}
+
+// The backend hears once that the description went stale, then reads it when it chooses: several
+// changes cost one description, and what it announces is the difference since its last read.
+TEST_F(WindowSystemBaseTest, AStaleDescriptionIsToldOnceAndReadOnceForItsChanges) {
+    FakeSource source;
+    source.nodes = {{.key = 1, .name = "a"}};
+    system.log.clear();
+    system.SetAccessibleSource(hwnd, &source);
+    system.AccessibleChanged(hwnd);
+    EXPECT_THAT(system.log, ElementsAre("accessible 256"));
+    EXPECT_EQ(source.descriptions, 0);
+
+    WindowRecord& record = system.Record(hwnd);
+    EXPECT_THAT(record.RefreshAccessible(),
+                ElementsAre(AccessibleEvent{AccessibleEvent::Kind::kAdded, 1, 0}));
+    EXPECT_THAT(record.RefreshAccessible(), IsEmpty()) << "nothing changed since";
+    EXPECT_EQ(source.descriptions, 1);
+    ASSERT_NE(record.FindAccessible(1), nullptr);
+    EXPECT_EQ(record.FindAccessible(1)->name, "a");
+    EXPECT_EQ(record.FindAccessible(2), nullptr);
+
+    source.nodes[0].name = "b";
+    system.AccessibleChanged(hwnd);
+    system.AccessibleChanged(hwnd);
+    EXPECT_THAT(system.log, ElementsAre("accessible 256", "accessible 256"));
+    EXPECT_THAT(record.RefreshAccessible(), ElementsAre(AccessibleEvent{AccessibleEvent::Kind::kName, 1}));
+    EXPECT_EQ(source.descriptions, 2);
+
+    system.SetAccessibleSource(hwnd, nullptr);
+    EXPECT_THAT(record.RefreshAccessible(),
+                ElementsAre(AccessibleEvent{AccessibleEvent::Kind::kRemoved, 1, 0}));
+    system.DestroyWindow(hwnd);
+    system.AccessibleChanged(hwnd);
+    system.SetAccessibleSource(hwnd, &source);
+    EXPECT_EQ(source.descriptions, 2) << "a window gone has nothing to describe";
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "tests/platform/gtk/SharedDisplay.h"
+
+#include <stdlib.h>
+
+namespace platform::gtk {
+namespace {
+
+::testing::Environment* const kSharedDisplay = ::testing::AddGlobalTestEnvironment(new SharedDisplay);
+
+}  // namespace
+
+testsupport::VirtualDisplay& SharedDisplay::Get() {
+    if (!display_) {
+        display_ = std::make_unique<testsupport::VirtualDisplay>();
+        setenv("NO_AT_BRIDGE", "1", 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+    }
+    return *display_;
+}
+
+}  // namespace platform::gtk
