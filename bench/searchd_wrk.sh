@@ -9,6 +9,7 @@
 #
 #   bench/searchd_wrk.sh [seconds per run, default 10] [connections, default "1 8 64"]
 #                        [mixes, default "searchvod zipf uniform suggest page"]
+#                        [searchd options, e.g. "--cache-bytes 0" for the figures without the cache]
 #
 # Each line gives the figures of one run, the service's resident memory after it, and how long the
 # service's threads waited for a processor (run-queue time per request, from schedstat). How busy
@@ -19,6 +20,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 connection_counts=${2:-1 8 64}
 mixes=${3:-searchvod zipf uniform suggest page}
+read -r -a options <<< "${4:-}"
 bin=build/release/searchd
 keywords=build/release/bench/searchd_keywords
 work=$(mktemp -d)
@@ -39,7 +41,7 @@ for catalogue in shipped large; do
   data=searchd/catalogue.txt
   [ "$catalogue" = large ] && data="$work/large.txt"
   "$keywords" "$data" 5000 20121108 > "$work/$catalogue.keywords"
-  "$bin/searchd" --port "$port" --db "$work/$catalogue.db" --data "$data" 2> "$work/$catalogue.log" &
+  "$bin/searchd" "${options[@]}" --port "$port" --db "$work/$catalogue.db" --data "$data" 2> "$work/$catalogue.log" &
   server=$!
   until grep -q serving "$work/$catalogue.log"; do
     kill -0 "$server" || { cat "$work/$catalogue.log"; exit 1; }
