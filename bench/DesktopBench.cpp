@@ -7,10 +7,10 @@
 #include <signal.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "bench/ProcessStatus.h"
 #include "searchd/SearchServer.h"
 #include "searchd/SoapReply.h"
 #include "searchd/SoapRequest.h"
@@ -138,16 +138,6 @@ std::chrono::duration<double> Search(const std::string& keyword, bool expectRows
     return Clock::now() - start;
 }
 
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
-
 void BM_StartToFirstFrame(benchmark::State& state) {
     PointProgramAt(SearchdPort());
     for (auto _ : state) {
@@ -209,10 +199,12 @@ void BM_ResidentMemory(benchmark::State& state) {
         ChildProcess program;
         StartProgram(program);
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        state.counters["rss_start_MiB"] = static_cast<double>(ResidentKiB(program.Pid())) / 1024;
+        state.counters["rss_start_MiB"] =
+            static_cast<double>(bench_support::StatusKiB(program.Pid(), "VmRSS")) / 1024;
         Search("影片", true);
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        state.counters["rss_10000_films_MiB"] = static_cast<double>(ResidentKiB(program.Pid())) / 1024;
+        state.counters["rss_10000_films_MiB"] =
+            static_cast<double>(bench_support::StatusKiB(program.Pid(), "VmRSS")) / 1024;
     }
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/net/HttpTransport.h"
+#include "web/CookieJar.h"
 
 namespace web {
 
@@ -35,7 +36,8 @@ class TransportHolder {
     std::string ResponseHeader(std::string_view name) const;
     std::string AllResponseHeaders() const;
 
-    // Both update the jar from the current reply first.
+    // The cookies are those of the host of the address opened last (see CookieJar). CookieValue and
+    // AllCookies update the jar from the current reply first.
     std::string CookieValue(std::string_view name);
     std::string AllCookies();
     void UpdateCookieJar();
@@ -60,7 +62,9 @@ class TransportHolder {
     platform::net::RequestObserver observer_;
     platform::net::TransportLimits limits_;
     std::shared_ptr<platform::net::HttpTransport> transport_;
-    std::string cookieJar_;
+    // The address opened last: the host whose cookies go out and come in.
+    std::string address_;
+    CookieJar cookieJar_;
 };
 
 }  // namespace web

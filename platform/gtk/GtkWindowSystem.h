@@ -73,7 +73,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     int ShowMessageBox(ui::Hwnd owner, const std::string& text, const std::string& caption,
                        std::uint32_t style) override;
     bool SetClipboardText(const std::string& text) override;
-    bool OpenWithDefaultProgram(const std::string& path) override;
+    ui::OpenResult OpenWithDefaultProgram(const std::string& path) override;
     bool OpenInBrowser(const std::string& address) override;
 
     // --- for the layer's own parts (native widgets, the tooltip, event handlers) ---

@@ -74,7 +74,7 @@ struct MessageBoxCall {
 struct ShellCall {
     enum class Kind { kOpenFile, kOpenAddress } kind;
     std::string target;
-    bool succeeded;
+    ui::OpenResult result;
 };
 
 class HeadlessWindowSystem final : public ui::WindowSystemBase {
@@ -112,7 +112,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     int ShowMessageBox(ui::Hwnd owner, const std::string& text, const std::string& caption,
                        std::uint32_t style) override;
     bool SetClipboardText(const std::string& text) override;
-    bool OpenWithDefaultProgram(const std::string& path) override;
+    ui::OpenResult OpenWithDefaultProgram(const std::string& path) override;
     bool OpenInBrowser(const std::string& address) override;
 
     // --- the virtual clock ---
@@ -174,7 +174,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     // The next save dialog returns this path, or is cancelled (nothing, or no script).
     void AnswerNextSaveDialog(std::optional<std::string> path) { saveAnswers_.push_back(std::move(path)); }
     void SetClipboardFails(bool fails) { clipboardFails_ = fails; }
-    void SetShellFails(bool fails) { shellFails_ = fails; }
+    // What every later shell call meets; OpenInBrowser reports success only for kOpened.
+    void SetShellAnswer(ui::OpenResult answer) { shellAnswer_ = answer; }
     const std::vector<MenuCall>& MenuCalls() const { return menuCalls_; }
     const std::vector<SaveDialogCall>& SaveDialogCalls() const { return saveCalls_; }
     const std::vector<MessageBoxCall>& MessageBoxCalls() const { return messageBoxCalls_; }
@@ -245,7 +246,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::vector<ShellCall> shellCalls_;
     std::string clipboard_;
     bool clipboardFails_ = false;
-    bool shellFails_ = false;
+    ui::OpenResult shellAnswer_ = ui::OpenResult::kOpened;
 };
 
 }  // namespace platform::headless

@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <mutex>
 
 namespace platform::net {
@@ -49,26 +48,6 @@ TransportFailure FailureOf(CURLcode result) {
         default:
             return TransportFailure::kOther;
     }
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string_view TrimLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
 }
 
 struct HeaderList {
@@ -136,10 +115,10 @@ void HttpTransport::SetProxy(std::string_view proxyServer) {
 
 void HttpTransport::ClearReply() {
     status_ = 0;
-    bodyTooLarge_ = false;
+    replyTooLarge_ = false;
     error_.clear();
     failure_ = TransportFailure::kNone;
-    headers_.clear();
+    headers_.Clear();
     body_.clear();
 }
 
@@ -178,8 +157,8 @@ void HttpTransport::Send(std::string_view body) {
     CURLcode result = curl_easy_perform(easy);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     if (result != CURLE_OK) {
-        std::string error = bodyTooLarge_ ? "reply body larger than the limit" : curl_easy_strerror(result);
-        const TransportFailure failure = bodyTooLarge_ ? TransportFailure::kTooLarge : FailureOf(result);
+        std::string error = replyTooLarge_ ? "reply larger than the limit" : curl_easy_strerror(result);
+        const TransportFailure failure = replyTooLarge_ ? TransportFailure::kTooLarge : FailureOf(result);
         ClearReply();
         error_ = std::move(error);
         failure_ = failure;
@@ -194,31 +173,11 @@ void HttpTransport::Send(std::string_view body) {
     address_ = effective ? effective : "";
 }
 
-std::string HttpTransport::ResponseHeader(std::string_view name) const {
-    std::string_view rest = headers_;
-    while (!rest.empty()) {
-        size_t end = rest.find("\r\n");
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-        if (line.size() > name.size() && line[name.size()] == ':' && StartsWithNoCase(line, name)) {
-            std::string_view value = line.substr(name.size() + 1);
-            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
-                value.remove_prefix(1);
-            }
-            return std::string(value);
-        }
-    }
-    return {};
-}
-
 size_t HttpTransport::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto& transport = *static_cast<HttpTransport*>(self);
-    std::string_view line = TrimLineEnd(std::string_view(data, size * count));
-    if (StartsWithNoCase(line, "HTTP/")) {
-        transport.headers_.clear();  // a new reply begins (after "100 Continue" or a redirect)
-    } else if (!line.empty()) {
-        transport.headers_.append(line);
-        transport.headers_ += "\r\n";
+    if (!transport.headers_.Add(std::string_view(data, size * count))) {
+        transport.replyTooLarge_ = true;
+        return 0;  // makes libcurl abort the transfer
     }
     return size * count;
 }
@@ -227,7 +186,7 @@ size_t HttpTransport::OnBody(char* data, size_t size, size_t count, void* self) 
     auto& transport = *static_cast<HttpTransport*>(self);
     size_t bytes = size * count;
     if (transport.body_.size() + bytes > transport.limits_.maxBodyBytes) {
-        transport.bodyTooLarge_ = true;
+        transport.replyTooLarge_ = true;
         return 0;  // makes libcurl abort the transfer
     }
     transport.body_.append(data, bytes);

@@ -37,6 +37,13 @@ namespace platform::ui {
 
 enum class ShowCommand { kHide, kShow, kMaximize, kMinimize, kRestore };
 
+// What became of a file or an address handed to the desktop to open.
+enum class OpenResult {
+    kOpened,
+    kNoProgram,  // no program is registered for the file's type or the address's scheme
+    kFailed,     // the file is not there, or the registered program did not start
+};
+
 struct WindowOptions {
     Rect rect;  // screen coordinates; the size is capped to the largest tracking size
     std::string text;
@@ -169,8 +176,8 @@ class WindowSystem {
 
     // Clipboard and shell; false when the system refused.
     virtual bool SetClipboardText(const std::string& text) = 0;
-    // Opens a file, a program or an address with what the system associates with it.
-    virtual bool OpenWithDefaultProgram(const std::string& path) = 0;
+    // Opens a file or an address with the program the desktop associates with its type or scheme.
+    virtual OpenResult OpenWithDefaultProgram(const std::string& path) = 0;
     virtual bool OpenInBrowser(const std::string& address) = 0;
 };
 

@@ -114,6 +114,8 @@ TEST(HttpRequest, FollowsRelativeRootedAndAbsoluteRedirectsWithGets) {
     EXPECT_EQ(hops[2].Header("Referer"), server.Address("/a/b/next"));
     auto last = other.Requests().at(0);
     EXPECT_EQ(last.Header("Referer"), server.Address("/rooted?q=1"));
+    // The jar's cookies stay with the host that set them: the other host of the chain gets none.
+    EXPECT_EQ(last.Header("Cookie"), "");
     EXPECT_EQ(request.LastAddress(), other.Address("/final"));
 }
 

@@ -78,12 +78,17 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         AnswerDialog(command.text);
         return std::nullopt;
     }
+    if (name == "shell") {
+        return AnswerShell(command.text);
+    }
     if (!application_) {
         return "the program has not been started (\"start\" first)";
     }
     app::MainWindow& main = application_->Main();
     if (name == "dump") {
         Print(StateJson(main, system_));
+    } else if (name == "dump-rows") {
+        Print(StateJson(main, system_, std::max(command.numbers[0], 0)));
     } else if (name == "accessible") {
         Print(AccessibleJson(system_.AccessibleTree(main.window), KeywordBox().Options().accessibleName,
                              SuggestionList().Options().accessibleName));
@@ -206,6 +211,19 @@ void ScenarioRunner::AnswerDialog(const std::string& answer) {
     }
     system_.AnswerNextSaveDialog(answer);
     files_.Watch(answer);
+}
+
+std::optional<std::string> ScenarioRunner::AnswerShell(const std::string& answer) {
+    static const std::map<std::string, ui::OpenResult, std::less<>> answers{
+        {"opens", ui::OpenResult::kOpened},
+        {"no-program", ui::OpenResult::kNoProgram},
+        {"fails", ui::OpenResult::kFailed}};
+    const auto found = answers.find(answer);
+    if (found == answers.end()) {
+        return "shell takes \"opens\", \"no-program\" or \"fails\"";
+    }
+    system_.SetShellAnswer(found->second);
+    return std::nullopt;
 }
 
 // The first drawn control of that name.

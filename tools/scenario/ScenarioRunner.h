@@ -41,6 +41,7 @@ class ScenarioRunner {
     std::optional<std::string> Act(const std::string& controlName);
     std::optional<std::string> ActivateRow(int table, int row);
     void AnswerDialog(const std::string& answer);
+    std::optional<std::string> AnswerShell(const std::string& answer);
     platform::headless::HeadlessEditBox& KeywordBox();
     platform::headless::HeadlessListBox& SuggestionList();
     // Prints the menus, dialogs, written files, message boxes and launches since the last report.

@@ -36,7 +36,8 @@ TEST(SuggestionReply, ReadsTheArrayAsStringLiterals) {
         {R"(a({s:["a\nb","c\u0007d","e)"
          "\t"
          R"(f"]});)",
-         {"ab", "cd", "ef"}},  // controls are dropped
+         {"ab", "cd", "ef"}},                                            // controls are dropped
+        {R"(a({s:["a\u202Egpj","b\u2066c\u0085"]});)", {"agpj", "bc"}},  // and direction overrides
         {R"(a({s:["",""]});)", {"", ""}},
         {R"(a({s:["a",]});)", {"a"}},  // a final comma adds nothing
         {R"(a({s:[ "a" , "b" ]});)", {"a", "b"}},

@@ -133,7 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {.total = std::chrono::milliseconds(200)},
                     Reply(200, "late"),
                     std::chrono::milliseconds(800)},
-        FailureCase{"GarbageReply", {}, "not http at all\r\n\r\n", {}}),
+        FailureCase{"GarbageReply", {}, "not http at all\r\n\r\n", {}},
+        // Header after header, more than a megabyte of them, before any body.
+        FailureCase{"HeadersOverTheCap",
+                    {},
+                    [] {
+                        std::string reply = "HTTP/1.1 200 OK\r\n";
+                        for (int i = 0; i < 20000; ++i) {
+                            reply += "X-Pad-" + std::to_string(i) + ": " + std::string(100, 'p') + "\r\n";
+                        }
+                        return reply + "Content-Length: 2\r\n\r\nok";
+                    }(),
+                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpTransport, FailsOnRefusedConnectionsAndOtherSchemes) {

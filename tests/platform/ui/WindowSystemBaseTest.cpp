@@ -56,7 +56,7 @@ class FakeWindowSystem final : public WindowSystemBase {
     std::optional<std::string> ShowSaveDialog(Hwnd, const SaveDialogOptions&) override { return {}; }
     int ShowMessageBox(Hwnd, const std::string&, const std::string&, std::uint32_t) override { return kIdOk; }
     bool SetClipboardText(const std::string&) override { return true; }
-    bool OpenWithDefaultProgram(const std::string&) override { return true; }
+    OpenResult OpenWithDefaultProgram(const std::string&) override { return OpenResult::kOpened; }
     bool OpenInBrowser(const std::string&) override { return true; }
 
   private:
