@@ -148,9 +148,14 @@ TEST(ReplyCache, ManyThreadsOnFewKeysShareConsistentReplies) {
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 500; ++i) {
-                const std::string key = "k" + std::to_string((t * 7 + i) % 40);
-                const ReplyCache::Reply reply =
-                    cache.Get(key, [&key] { return key + std::string(1500, '.'); });
+                // Appended piece by piece: GCC's optimiser takes a text prepended to a temporary
+                // for an overlapping copy (-Wrestrict).
+                std::string key = "k";
+                key += std::to_string((t * 7 + i) % 40);
+                const ReplyCache::Reply reply = cache.Get(key, [&key] {
+                    std::string made = key;
+                    return made.append(1500, '.');
+                });
                 wrong += !reply->starts_with(key + ".");
             }
         });
