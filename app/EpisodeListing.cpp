@@ -14,7 +14,9 @@ void EpisodeListing::Run() {
         return;
     }
     main_.progressBar.SecondaryValue(0);
-    platform::ui::Ui().ProcessPendingMessages();
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
     if (main_.episodeList.Visible() == 0) {
         ShowSideBySide();
     }
@@ -39,7 +41,8 @@ void EpisodeListing::Run() {
          .failedStatus =
              [&](const service::ExchangeResult& result) {
                  return domain::EpisodesFailedStatus(title, result);
-             }});
+             },
+         .stoppedStatus = [&] { return domain::EpisodesStoppedStatus(title); }});
 }
 
 // One row an episode: its name, its size and its player link.

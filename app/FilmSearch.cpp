@@ -9,7 +9,9 @@
 namespace app {
 
 void FilmSearch::Run() {
-    platform::ui::Ui().ProcessPendingMessages();
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
     main_.browserPane->Show(false);
     main_.progressBar.SecondaryValue(0);
     main_.suggestionList->Show(false);
@@ -28,7 +30,8 @@ void FilmSearch::Run() {
          .list = main_.filmList,
          .fillRows = [&](const service::ExchangeResult& result) { found = AddFilmRows(result.text, tag); },
          .doneStatus = [&] { return domain::SearchDoneStatus(found, keyword); },
-         .failedStatus = domain::SearchFailedStatus});
+         .failedStatus = domain::SearchFailedStatus,
+         .stoppedStatus = domain::SearchStoppedStatus});
 }
 
 // One row a title: the title in the shown column, the film code and the source tag in the hidden

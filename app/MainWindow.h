@@ -64,7 +64,11 @@ struct MainWindow {
 
     // The window's current width and height.
     platform::ui::Size Size() const;
-    // One exchange with the search service; the window keeps drawing while it waits.
+    // Handles what is pending (painting among it); false when that closed the window, after which
+    // the caller touches nothing of it and returns.
+    bool LetPendingMessagesThrough() const;
+    // One exchange with the search service; the window keeps drawing while it waits, and the user
+    // may stop it (outcome kStopped).
     service::ExchangeResult AskService(service::Operation operation, std::string_view value);
     // Shows a message in the program's message box (caption "信息：", one OK).
     void ShowMessage(const std::string& text) const;

@@ -73,6 +73,12 @@ void TransportHolder::SetProxy(std::string_view proxyServer) {
     }
 }
 
+void TransportHolder::SetStopToken(std::stop_token stop) {
+    if (transport_) {
+        transport_->SetStopToken(std::move(stop));
+    }
+}
+
 std::string TransportHolder::ResponseBody() const {
     return transport_ ? transport_->ResponseBody() : std::string();
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,7 @@ class TransportHolder {
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
     void SetClientCertificate(std::string_view certificateFile);
     void SetProxy(std::string_view proxyServer);
+    void SetStopToken(std::stop_token stop);
 
     std::string ResponseBody() const;
     // The body as UTF-8 text, converted from the charset the reply's Content-Type names.

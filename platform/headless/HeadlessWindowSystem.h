@@ -7,10 +7,13 @@
 // the queue is empty. Input is injected as the system would produce it: the pointer moves before a
 // press, a quick second press near the first becomes a double-click, a pointer that leaves a tracked
 // window brings one WM_MOUSELEAVE (held back while the capture is set), and every injection is
-// handled before the call returns. Move and size drags that the program starts are completed by the
-// test. Menus, save dialogs and message boxes take scripted answers; they and the clipboard and shell
-// calls are recorded, and the clipboard and shell can be made to fail. The accessible tree of each
-// window's drawn controls is data that tests read, with the changes each read announces.
+// handled before the call returns. While the program waits in RunBlocking, the input a test gave for
+// that wait arrives first, under the base's rule (Escape and a close stop the work, a press on the
+// frame moves, sizes or closes; everything else is held until the wait ends), then the work runs on
+// the calling thread. Move and size drags that the program starts are completed by the test. Menus,
+// save dialogs and message boxes take scripted answers; they and the clipboard and shell calls are
+// recorded, and the clipboard and shell can be made to fail. The accessible tree of each window's
+// drawn controls is data that tests read, with the changes each read announces.
 //
 // What every window system does alike comes from WindowSystemBase. HeadlessWindowSystem.cpp has the
 // queue, the loop and the clock, the base's hooks and the screen; HeadlessWindowInput.cpp the
@@ -94,8 +97,6 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override { Drain(); }
-    // Nothing arrives while the program waits here: the work runs at once on the calling thread.
-    void RunBlocking(const std::function<void()>& work) override { work(); }
     ui::Point GetCursorPos() const override { return cursor_; }
     void SetCursor(ui::CursorId cursor) override { cursorShape_ = cursor; }
     void UpdateLayeredWindow(ui::Hwnd hwnd, const gfx::Surface& source, ui::Size size) override;
@@ -132,6 +133,14 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void Char(int code);
     void SetCtrlDown(bool down) { ctrlDown_ = down; }
     void CommitImeText(const std::string& text);
+    // The user closes the window from the window manager (its close button, Alt+F4).
+    void CloseWindow(ui::Hwnd hwnd);
+    // The user's action on a native widget of the window (key: the key pressed, or 0): it runs at
+    // once; while the program waits a key is offered to the layer first, and what the layer does not
+    // take is held until the wait ends.
+    void WidgetInput(ui::Hwnd hwnd, int key, std::function<void()> action);
+    // Input the user gives while the program waits on its next request: it arrives as the wait begins.
+    void WhileWaiting(std::function<void()> input) { whileWaiting_.push_back(std::move(input)); }
     // The native widget with the keyboard focus, or nothing; the user moves the focus away from it.
     HeadlessWidget* NativeFocus() const { return nativeFocus_; }
     void ClearNativeFocus() { SetNativeFocus(nullptr); }
@@ -187,11 +196,13 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
         int layeredUpdates = 0;
         std::vector<ui::AccessibleEvent> accessibleEvents;
     };
+    // A posted message, or a widget's input held while the program waited.
     struct Queued {
         ui::Hwnd hwnd;
         ui::Message message;
         ui::WParam wParam;
         ui::LParam lParam;
+        std::function<void()> action;
     };
 
     // The base's hooks.
@@ -200,7 +211,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::int64_t ClockNow() const override { return now_; }
     int DeviceScale(ui::Hwnd) const override { return std::max(config_.scale, 1); }
     bool PointerOver(ui::Hwnd hwnd) const override { return WindowAt(cursor_) == hwnd; }
-    void PostMouseLeave(ui::Hwnd hwnd) override;
+    void PostSystemInput(ui::Hwnd hwnd, ui::Message message) override;
+    void Wait(const ui::BlockingWork& work, std::stop_token stop) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;
     void BeginSizeDrag(ui::Hwnd hwnd, int edge) override;
     void ApplyMaximize(ui::Hwnd hwnd) override;
@@ -215,6 +227,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     bool OverNativeWidget(ui::Hwnd hwnd, ui::Point client) const;
     ui::Hwnd PointerTarget() const;
     void PostMouse(ui::Message message);
+    // Posts input, unless the layer takes it while the program waits.
+    void PostInput(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam);
     ui::WParam KeyState() const;
     void SetNativeFocus(HeadlessWidget* widget);
     void Unregister(HeadlessWidget* widget);
@@ -225,6 +239,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::int64_t now_ = 0;
     std::optional<int> quitCode_;
     std::function<bool()> idleStep_;
+    std::vector<std::function<void()>> whileWaiting_;
 
     ui::Point cursor_{-1, -1};
     ui::CursorId cursorShape_ = ui::kCursorArrow;

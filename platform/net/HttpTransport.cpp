@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <stop_token>
 
 namespace platform::net {
 namespace {
@@ -45,6 +46,8 @@ TransportFailure FailureOf(CURLcode result) {
             return TransportFailure::kConnect;
         case CURLE_OPERATION_TIMEDOUT:
             return TransportFailure::kTimeout;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return TransportFailure::kStopped;
         default:
             return TransportFailure::kOther;
     }
@@ -55,12 +58,53 @@ struct HeaderList {
     curl_slist* list = nullptr;
 };
 
+// libcurl asks this while the transfer runs, also while it waits for the server; a non-zero answer
+// aborts the transfer.
+int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
+// The upper bound of one wait for the sockets; libcurl's own timers and a stop wake it sooner.
+constexpr int kLongestPollMs = 1000;
+
 }  // namespace
 
+// The transfer runs on a multi handle of its own, so that a stop asked for on another thread can wake
+// its wait for the sockets at once (curl_easy_perform waits up to a second between progress calls).
 struct HttpTransport::Curl {
-    Curl() : easy(curl_easy_init()) {}
-    ~Curl() { curl_easy_cleanup(easy); }
+    Curl() : easy(curl_easy_init()), multi(curl_multi_init()) {}
+    ~Curl() {
+        curl_multi_cleanup(multi);
+        curl_easy_cleanup(easy);
+    }
+
+    // Runs the easy handle's transfer to its end; a stop asked for meanwhile wakes the wait, and the
+    // progress callback then aborts the transfer.
+    CURLcode Perform(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi); });
+        curl_multi_add_handle(multi, easy);
+        CURLcode result = CURLE_OK;
+        for (int running = 1; running != 0;) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            int queued = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg == CURLMSG_DONE) {
+                    result = message->data.result;
+                }
+            }
+            if (running != 0) {
+                curl_multi_poll(multi, nullptr, 0, kLongestPollMs, nullptr);
+            }
+        }
+        curl_multi_remove_handle(multi, easy);
+        return result;
+    }
+
     CURL* easy;
+    CURLM* multi;
 };
 
 HttpTransport::HttpTransport(TransportLimits limits, RequestObserver observer)
@@ -77,6 +121,7 @@ void HttpTransport::Open(std::string_view method, std::string_view address) {
     method_ = method;
     address_ = address;
     requestHeaders_.clear();
+    stop_ = {};
     ClearReply();
     curl_easy_setopt(easy, CURLOPT_SHARE, ConnectionShare::Get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -150,11 +195,14 @@ void HttpTransport::Send(std::string_view body) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopped);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &stop_);
 
     if (observer_) {
         observer_(method_, address_);
     }
-    CURLcode result = curl_easy_perform(easy);
+    CURLcode result = curl_->Perform(stop_);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     if (result != CURLE_OK) {
         std::string error = replyTooLarge_ ? "reply larger than the limit" : curl_easy_strerror(result);

@@ -3,14 +3,15 @@
 // status, the headers, the body and the final address.
 //
 // Our additions for an interactive program: a connect timeout and a whole-request timeout, caps on
-// the reply body and on its headers (ReplyHeaders), and an error text for transport failures (the
-// component itself reports none).
-// Only http and https are spoken, so a reply can never make the program read a local file.
+// the reply body and on its headers (ReplyHeaders), a way to stop an exchange at once from another
+// thread, and an error text for transport failures (the component itself reports none). Only http
+// and https are spoken, so a reply can never make the program read a local file.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,7 @@ enum class TransportFailure {
     kConnect,   // the server could not be reached
     kTimeout,   // no whole reply within the time limit
     kTooLarge,  // the reply's body or headers passed their size limit
+    kStopped,   // the exchange was asked to stop
     kOther,     // anything else: a bad address, a broken reply
 };
 
@@ -55,6 +57,9 @@ class HttpTransport {
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
     void SetClientCertificate(std::string_view certificateFile);
     void SetProxy(std::string_view proxyServer);
+    // A stop asked for through the token, from any thread, ends the exchange at once; it then fails
+    // as kStopped. A stop asked for before Send sends nothing.
+    void SetStopToken(std::stop_token stop) { stop_ = std::move(stop); }
 
     // Performs the request and waits for the whole reply.
     void Send(std::string_view body);
@@ -85,6 +90,7 @@ class HttpTransport {
     std::string method_;
     std::string address_;
     std::vector<std::string> requestHeaders_;
+    std::stop_token stop_;
     bool followRedirects_ = false;
     // The body or the headers passed their bound.
     bool replyTooLarge_ = false;

@@ -52,8 +52,13 @@ inline constexpr WParam kScMaximize = 0xF030;
 inline constexpr WParam kScClose = 0xF060;
 inline constexpr WParam kScRestore = 0xF120;
 
-// Hit-test code of WM_NCLBUTTONDOWN.
+// Hit-test codes: what a point of a window is to the system (WM_NCLBUTTONDOWN's wParam, a frame
+// hit test's answer). The borders kHtLeft ... kHtBottomRight follow the sizing edges 1..8 in order.
+inline constexpr WParam kHtClient = 1;
 inline constexpr WParam kHtCaption = 2;
+inline constexpr WParam kHtLeft = 10;
+inline constexpr WParam kHtBottomRight = 17;
+inline constexpr WParam kHtClose = 20;
 
 // WM_GETICON wParam.
 inline constexpr WParam kIconSmall = 0;
@@ -70,6 +75,7 @@ inline constexpr LParam kGcsResultStr = 0x800;
 // Virtual key codes the program looks at.
 inline constexpr int kVkReturn = 13;
 inline constexpr int kVkControl = 17;
+inline constexpr int kVkEscape = 27;
 inline constexpr int kVkLeft = 37;
 inline constexpr int kVkDown = 40;
 inline constexpr int kVkRight = 39;

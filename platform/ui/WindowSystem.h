@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,16 @@ struct RoundRectRegion {
     bool Contains(Point p) const;
 };
 
+// A piece of work the program waits for (a network request); it should end soon after its stop
+// token is asked to stop.
+using BlockingWork = std::function<void(std::stop_token)>;
+
+// What a press at a client point of a window means to the system: kHtCaption moves the window,
+// kHtLeft ... kHtBottomRight size it from that border, kHtClose closes it, kHtClient is the
+// program's. The layer asks it only while the program waits in RunBlocking, where no procedure may
+// be entered, so it must only read.
+using FrameHitTest = std::function<WParam(Point client)>;
+
 class WindowSystem {
   public:
     virtual ~WindowSystem() = default;
@@ -83,10 +94,15 @@ class WindowSystem {
     // Handles what is pending now (including painting), then returns.
     virtual void ProcessPendingMessages() = 0;
     // Runs a blocking piece of work (a network request) and returns when it is done. The windows
-    // keep showing what was drawn while it runs; input and timer ticks that arrive meanwhile are
-    // held and delivered afterwards, so no procedure is entered during the work. The work may run
-    // on another thread: it must not touch windows or the toolkit.
-    virtual void RunBlocking(const std::function<void()>& work) = 0;
+    // keep showing what was drawn while it runs and the window manager may move and size them;
+    // input and timer ticks that arrive meanwhile are held and delivered afterwards, so no procedure
+    // is entered during the work. Some input the layer takes itself meanwhile: Escape pressed in a
+    // window of the program asks the work to stop, and so does a close asked for (the close itself
+    // is delivered afterwards); a press where a window's frame hit test answers a caption, a border
+    // or the close button moves, sizes or closes the window. The work may run on another thread: it
+    // must not touch windows or the toolkit. False when the work was asked to stop: whatever it
+    // brought is to be dropped.
+    [[nodiscard]] virtual bool RunBlocking(const BlockingWork& work) = 0;
 
     // Timers.
     virtual bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) = 0;
@@ -128,6 +144,9 @@ class WindowSystem {
 
     // The window's shape; nothing means the whole rectangle.
     virtual void SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) = 0;
+    // How the layer tells the window's caption, borders and close button while the program waits;
+    // without one the whole window is the program's.
+    virtual void SetFrameHitTest(Hwnd hwnd, FrameHitTest test) = 0;
 
     // Drawing. The window surface is the window's own device context, as large as the largest
     // tracking size, its top-left part shown, at the scale of the screen the window is on (device

@@ -33,6 +33,8 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"answer-dialog", {0, true, true}},
         {"shell", {0, true, true}},
         {"resize", {2}},
+        {"close", {}},
+        {"during-request", {0, true, true}},
         {"wait", {1}},
         {"scale", {1}},
         {"dump", {}},
