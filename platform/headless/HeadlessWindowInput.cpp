@@ -137,8 +137,14 @@ void HeadlessWindowSystem::Wheel(Point screen, int delta) {
 // --- keyboard ---
 
 void HeadlessWindowSystem::KeyDown(int virtualKey) {
-    if (active_ != ui::kNoWindow) {
-        PostInput(active_, ui::kWmKeyDown, static_cast<WParam>(virtualKey), 1);
+    if (nativeFocus_ != nullptr) {
+        nativeFocus_->UserPressKey(virtualKey);
+        Drain();
+        return;
+    }
+    const Hwnd target = GetFocus() != ui::kNoWindow ? GetFocus() : active_;
+    if (target != ui::kNoWindow) {
+        PostInput(target, altDown_ ? ui::kWmSysKeyDown : ui::kWmKeyDown, static_cast<WParam>(virtualKey), 1);
         Drain();
     }
 }

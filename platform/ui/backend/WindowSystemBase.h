@@ -37,10 +37,13 @@ class WindowSystemBase : public WindowSystem {
     bool DestroyWindow(Hwnd hwnd) final;
     bool IsWindow(Hwnd hwnd) const final { return windows_.count(hwnd) != 0; }
     WindowProc SetWindowProc(Hwnd hwnd, WindowProc proc) final;
-    // The system commands, the caption's move and what WindowRecord's default procedure does.
+    // The system commands, the caption's move, Alt+F4 and what WindowRecord's default procedure does.
     LResult DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) final;
     LResult SendMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) final;
     bool RunBlocking(const BlockingWork& work) final;
+
+    void SetFocus(Hwnd hwnd) final;
+    Hwnd GetFocus() const final { return focus_; }
 
     bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) final;
     bool KillTimer(Hwnd hwnd, TimerId id) final;
@@ -111,6 +114,9 @@ class WindowSystemBase : public WindowSystem {
     Hwnd WindowNeedingPaint() const;
     // Sends WM_PAINT for the window's update rectangle, which BeginPaint then returns.
     void SendPaint(Hwnd hwnd);
+    // The keyboard went to the window's own drawing (kNoWindow: to a native widget, or away from the
+    // program): WM_KILLFOCUS and WM_SETFOCUS follow when that changes who has it.
+    void FocusMoved(Hwnd now);
     // Whether the program waits in RunBlocking.
     bool Waiting() const { return waitStop_ != nullptr; }
     // Input that arrives while the program waits, offered before the backend holds it: true when the
@@ -163,6 +169,8 @@ class WindowSystemBase : public WindowSystem {
     virtual void ApplyIcon(Hwnd) {}
     virtual void ApplyRegion(Hwnd) {}
     virtual void ApplyExStyle(Hwnd) {}
+    // The window's own drawing takes the keyboard from the native widget over it that had it.
+    virtual void ApplyFocus(Hwnd) {}
     // The window's accessible description is stale: a backend with listeners reads it again soon.
     virtual void ApplyAccessibleChange(Hwnd) {}
 
@@ -181,6 +189,7 @@ class WindowSystemBase : public WindowSystem {
     TimerTable timers_;
     Hwnd capture_ = kNoWindow;
     Hwnd tracking_ = kNoWindow;
+    Hwnd focus_ = kNoWindow;
     std::stop_source* waitStop_ = nullptr;  // the stop of the work the program waits for
 };
 
