@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
 
-#include "resources/EmbeddedPictures.h"
+#include "resources/AppIcon.h"
 
 namespace app {
 namespace {
@@ -22,8 +22,11 @@ void CreateMainForm(MainWindow& main) {
     main.window = system.CreateWindow({.rect = CentredInWorkArea(kWindowWidth, kWindowHeight),
                                        .text = std::string(kWindowTitle),
                                        .mainWindow = true});
-    const std::span<const std::uint8_t> icon = resources::AppIconPng();
-    system.SetWindowIcon(main.window, {icon.begin(), icon.end()});
+    std::vector<std::vector<std::uint8_t>> icon;
+    for (const std::span<const std::uint8_t> size : resources::AppIconPngs()) {
+        icon.emplace_back(size.begin(), size.end());
+    }
+    system.SetWindowIcon(main.window, std::move(icon));
     main.keywordBox = system.CreateEditBox(main.window, {.rect = ui::RectFromXYWH(24, 24, 408, 24),
                                                          .backgroundColour = kLightBlue,
                                                          .fontHeight = 19,

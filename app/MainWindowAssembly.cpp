@@ -36,12 +36,14 @@ void MainWindowAssembly::OnCreated() {
 
 void MainWindowAssembly::CreateSearchControls() {
     const platform::ui::Hwnd window = main_.window;
-    main_.playAddressButton.Create(window, 0, 0, 24, 24, resources::PlayIconPng(), {.visible = 0});
+    main_.playAddressButton.Create(window, 0, 0, 24, 24, resources::PlayIconPng(),
+                                   {.densePicture = resources::PlayIcon2xPng(), .visible = 0});
     main_.playAddressButton.SetTooltipText("开始播放地址栏里的文件");
     main_.searchButton.Create(window, "搜索", 712, 472, 50, 24,
                               {.textColour = 0xFF000000, .font = {.size = 20}, .textEffect = kGlow});
     main_.searchButton.SetTooltipText("开始搜索");
-    main_.searchIcon.Create(window, 648, 472, 50, 24, resources::MagnifierPng());
+    main_.searchIcon.Create(window, 648, 472, 50, 24, resources::MagnifierPng(),
+                            {.densePicture = resources::Magnifier2xPng()});
     main_.searchIcon.SetTooltipText("查询相关视频资源");
     const toolkit::CaptionLayout glow{.textEffect = kGlow};
     main_.sourceButtons[0].Create(window, "快播资源", 20, 75, 90, 20,

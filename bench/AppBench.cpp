@@ -1,7 +1,8 @@
 // The program's own costs on the headless window system: a full redraw of the main window with 20
-// films and 20 episodes listed, the repaint of one list row as the mouse moves over it, start-up
-// to the first presented frame, and a keyword to its rows on screen against searchd on loopback
-// (the shipped catalogue, the server in process).
+// films and 20 episodes listed and the repaint of one list row as the mouse moves over it, each on a
+// screen of scale 1 and of scale 2 (the argument), start-up to the first presented frame, and a
+// keyword to its rows on screen against searchd on loopback (the shipped catalogue, the server in
+// process).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,9 +19,9 @@ namespace {
 
 namespace ui = platform::ui;
 
-// The program started on its own headless window system.
+// The program started on its own headless window system, on a screen of the scale.
 struct RunningProgram {
-    RunningProgram() {
+    explicit RunningProgram(int scale = 1) : system({.scale = scale}) {
         ui::SetWindowSystem(&system);
         application = std::make_unique<app::Application>(std::filesystem::temp_directory_path());
         application->Start();
@@ -61,18 +62,18 @@ void ListTwentyAndTwenty(RunningProgram& program) {
 }
 
 void BM_MainWindowRedraw(benchmark::State& state) {
-    RunningProgram program;
+    RunningProgram program(static_cast<int>(state.range(0)));
     ListTwentyAndTwenty(program);
     for (auto _ : state) {
         benchmark::DoNotOptimize(program.Main().skinnedWindow.Redraw());
     }
 }
-BENCHMARK(BM_MainWindowRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowRedraw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Each step moves the mouse from one film row to the next: the row left and the row entered are
 // repainted.
 void BM_ListRowHover(benchmark::State& state) {
-    RunningProgram program;
+    RunningProgram program(static_cast<int>(state.range(0)));
     ListTwentyAndTwenty(program);
     const ui::Point rows[] = {program.At(100, 152), program.At(100, 173)};
     int next = 0;
@@ -81,7 +82,7 @@ void BM_ListRowHover(benchmark::State& state) {
         next ^= 1;
     }
 }
-BENCHMARK(BM_ListRowHover)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListRowHover)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

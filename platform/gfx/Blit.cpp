@@ -1,6 +1,8 @@
 #include "platform/gfx/Blit.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform::gfx {
@@ -12,14 +14,20 @@ struct CopyRect {
     int dx, dy, sx, sy, w, h;
 };
 
-// Moves the rectangle's origin right/down by the amount it sticks out on the left/top of either
-// surface, then cuts width and height to what both surfaces hold. Empty when nothing remains.
+// The copy in device pixels. Moves the rectangle's origin right/down by the amount it sticks out on
+// the left/top of either surface, then cuts width and height to what both surfaces hold. Empty when
+// nothing remains.
 CopyRect Clip(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy) {
-    const int skipX = std::max({0, -dx, -sx});
-    const int skipY = std::max({0, -dy, -sy});
-    CopyRect r{dx + skipX, dy + skipY, sx + skipX, sy + skipY, w - skipX, h - skipY};
-    r.w = std::min({r.w, dst.Width() - r.dx, src.Width() - r.sx});
-    r.h = std::min({r.h, dst.Height() - r.dy, src.Height() - r.sy});
+    if (dst.Scale() != src.Scale()) {
+        std::fprintf(stderr, "BitBlt: surfaces of scale %d and %d\n", dst.Scale(), src.Scale());
+        std::abort();
+    }
+    const int s = dst.Scale();
+    const int skipX = std::max({0, -dx, -sx}) * s;
+    const int skipY = std::max({0, -dy, -sy}) * s;
+    CopyRect r{dx * s + skipX, dy * s + skipY, sx * s + skipX, sy * s + skipY, w * s - skipX, h * s - skipY};
+    r.w = std::min({r.w, dst.DeviceWidth() - r.dx, src.DeviceWidth() - r.sx});
+    r.h = std::min({r.h, dst.DeviceHeight() - r.dy, src.DeviceHeight() - r.sy});
     r.w = std::max(r.w, 0);
     r.h = std::max(r.h, 0);
     return r;
@@ -41,8 +49,8 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
         return;
     }
     for (int row = 0; row < r.h; ++row) {
-        const uint32_t* from = src.Pixels() + static_cast<size_t>(r.sy + row) * src.Width() + r.sx;
-        uint32_t* to = dst.Pixels() + static_cast<size_t>(r.dy + row) * dst.Width() + r.dx;
+        const uint32_t* from = src.Pixels() + static_cast<size_t>(r.sy + row) * src.DeviceWidth() + r.sx;
+        uint32_t* to = dst.Pixels() + static_cast<size_t>(r.dy + row) * dst.DeviceWidth() + r.dx;
         std::memmove(to, from, static_cast<size_t>(r.w) * sizeof(uint32_t));
     }
 }
@@ -58,9 +66,9 @@ void AlphaBlend(Surface& dst, int dx, int dy, int w, int h, const Surface& src, 
     for (int row = 0; row < r.h; ++row) {
         // Every channel is mixed alike, so a row is a run of bytes (a loop the compiler vectorises).
         const auto* from = reinterpret_cast<const uint8_t*>(
-            src.Pixels() + static_cast<size_t>(r.sy + row) * src.Width() + r.sx);
-        auto* to =
-            reinterpret_cast<uint8_t*>(dst.Pixels() + static_cast<size_t>(r.dy + row) * dst.Width() + r.dx);
+            src.Pixels() + static_cast<size_t>(r.sy + row) * src.DeviceWidth() + r.sx);
+        auto* to = reinterpret_cast<uint8_t*>(dst.Pixels() +
+                                              static_cast<size_t>(r.dy + row) * dst.DeviceWidth() + r.dx);
         const size_t bytes = static_cast<size_t>(r.w) * 4;
         for (size_t i = 0; i < bytes; ++i) {
             to[i] = MixByte(from[i], to[i], alpha);

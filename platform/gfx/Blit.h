@@ -1,8 +1,10 @@
 // Raw pixel copies between surfaces, as the toolkit's buffers use them.
 //
-// Both functions take a w x h rectangle at (dx, dy) in the destination and (sx, sy) in the source and
-// clip it to both surfaces (a part outside either one is left out, the rest keeps its place). Source and
-// destination may be the same surface only when the rectangles do not overlap.
+// Both functions take a w x h rectangle at (dx, dy) in the destination and (sx, sy) in the source, in
+// logical pixels, and clip it to both surfaces (a part outside either one is left out, the rest keeps
+// its place). Both surfaces have the same scale, so every device pixel of the rectangle is copied; a
+// copy between surfaces of different scales ends the program with a message. Source and destination
+// may be the same surface only when the rectangles do not overlap.
 #pragma once
 
 #include <cstdint>

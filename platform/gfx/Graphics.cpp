@@ -137,12 +137,12 @@ uint32_t Over(uint32_t s, uint32_t d) {
     return ch(24) | ch(16) | ch(8) | ch(0);
 }
 
-// The source pixels of a part, with the colour matrix applied.
+// The device pixels of a part of the source, with the colour matrix applied.
 Surface Transformed(const Surface& src, const PixelRect& part, const ColorMatrix& m) {
     Surface out(part.right - part.left, part.bottom - part.top);
     for (int y = 0; y < out.Height(); ++y) {
         for (int x = 0; x < out.Width(); ++x) {
-            const uint32_t p = Unpremultiply(src.Pixel(part.left + x, part.top + y));
+            const uint32_t p = Unpremultiply(src.DevicePixel(part.left + x, part.top + y));
             const float in[5] = {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f,
                                  (p >> 24) / 255.0f, 1.0f};
             uint32_t channels[4];
@@ -164,6 +164,16 @@ bool IsIdentity(const ColorMatrix& m) {
     return m == IdentityColorMatrix();
 }
 
+// The device pixels of a rectangle of logical pixels.
+PixelRect Scaled(const PixelRect& r, int scale) {
+    return {r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 ColorMatrix IdentityColorMatrix() {
@@ -179,7 +189,8 @@ PixelRect CoveredPixels(const RectF& rect) {
             CeilToInt(static_cast<double>(rect.top) + rect.height)};
 }
 
-// The Cairo side of a Graphics: an image surface over the Surface's own pixels. It follows the
+// The Cairo side of a Graphics: an image surface over the Surface's own device pixels, with the
+// surface's scale as its device scale, so that drawing calls are in logical pixels. It follows the
 // surface when the surface's pixels are replaced (a new Surface assigned to the same object).
 struct Graphics::Cairo {
     cairo_surface_t* surface = nullptr;
@@ -187,6 +198,7 @@ struct Graphics::Cairo {
     const uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
+    int scale = 1;
 
     explicit Cairo(Surface& target) { Attach(target); }
     ~Cairo() { Detach(); }
@@ -195,8 +207,11 @@ struct Graphics::Cairo {
         pixels = target.Pixels();
         width = target.Width();
         height = target.Height();
+        scale = target.Scale();
         surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.Pixels()),
-                                                      CAIRO_FORMAT_ARGB32, width, height, width * 4);
+                                                      CAIRO_FORMAT_ARGB32, target.DeviceWidth(),
+                                                      target.DeviceHeight(), target.DeviceWidth() * 4);
+        cairo_surface_set_device_scale(surface, scale, scale);
         cr = cairo_create(surface);
     }
     void Detach() {
@@ -206,7 +221,8 @@ struct Graphics::Cairo {
 
     // Starts one drawing call: Cairo re-reads pixels that BitBlt may have changed, and the clip is set.
     void Begin(Surface& target, const std::optional<PixelRect>& clip) {
-        if (target.Pixels() != pixels || target.Width() != width || target.Height() != height) {
+        if (target.Pixels() != pixels || target.Width() != width || target.Height() != height ||
+            target.Scale() != scale) {
             Detach();
             Attach(target);
         }
@@ -242,17 +258,18 @@ void Graphics::SetClipRect(const RectF& rect) {
     clip_ = CoveredPixels(rect);
 }
 
+// The device pixels of the logical rectangle that lie inside the clip and the target.
+PixelRect Graphics::DevicePart(const PixelRect& r) const {
+    const PixelRect clipped = clip_ ? Intersection(r, *clip_) : r;
+    return Intersection(Scaled(clipped, target_->Scale()),
+                        {0, 0, target_->DeviceWidth(), target_->DeviceHeight()});
+}
+
 void Graphics::FillSolidPixels(const PixelRect& r, uint32_t argb) {
-    PixelRect c = r;
-    if (clip_) {
-        c = {std::max(c.left, clip_->left), std::max(c.top, clip_->top), std::min(c.right, clip_->right),
-             std::min(c.bottom, clip_->bottom)};
-    }
-    c = {std::max(c.left, 0), std::max(c.top, 0), std::min(c.right, target_->Width()),
-         std::min(c.bottom, target_->Height())};
+    const PixelRect c = DevicePart(r);
     const uint32_t s = Premultiply(argb);
     for (int y = c.top; y < c.bottom; ++y) {
-        uint32_t* row = target_->Pixels() + static_cast<size_t>(y) * target_->Width();
+        uint32_t* row = target_->Pixels() + static_cast<size_t>(y) * target_->DeviceWidth();
         for (int x = c.left; x < c.right; ++x) {
             row[x] = (s >> 24) == 255 ? s : Over(s, row[x]);
         }
@@ -260,14 +277,10 @@ void Graphics::FillSolidPixels(const PixelRect& r, uint32_t argb) {
 }
 
 void Graphics::Clear(uint32_t argb) {
-    const PixelRect all{0, 0, target_->Width(), target_->Height()};
-    const PixelRect c =
-        clip_ ? PixelRect{std::max(clip_->left, 0), std::max(clip_->top, 0),
-                          std::min(clip_->right, all.right), std::min(clip_->bottom, all.bottom)}
-              : all;
+    const PixelRect c = DevicePart({0, 0, target_->Width(), target_->Height()});
     const uint32_t s = Premultiply(argb);
     for (int y = c.top; y < c.bottom; ++y) {
-        std::fill_n(target_->Pixels() + static_cast<size_t>(y) * target_->Width() + c.left,
+        std::fill_n(target_->Pixels() + static_cast<size_t>(y) * target_->DeviceWidth() + c.left,
                     std::max(c.right - c.left, 0), s);
     }
 }
@@ -385,22 +398,25 @@ void Graphics::DrawImage(const Image& image, const RectF& destination) {
               {0, 0, static_cast<float>(image.Width()), static_cast<float>(image.Height())});
 }
 
+// On a dense target an image with a dense version draws that one, in the same logical place.
 void Graphics::DrawImage(const Image& image, const RectF& destination, const RectF& source,
                          const ColorMatrix* matrix) {
-    DrawSurface(image.Frame(), destination, source, matrix);
+    const Image* dense = target_->Scale() > 1 ? image.Dense() : nullptr;
+    DrawSurface(dense != nullptr ? dense->Frame() : image.Frame(), destination, source, matrix);
 }
 
+// Copies the device pixels src of a surface of the target's scale over the target, with its
+// top-left corner on device pixel (dx, dy).
 void Graphics::BlitOver(const Surface& surface, int dx, int dy, const PixelRect& src) {
-    PixelRect d{dx, dy, dx + src.right - src.left, dy + src.bottom - src.top};
+    const PixelRect whole{0, 0, target_->DeviceWidth(), target_->DeviceHeight()};
+    PixelRect d = Intersection({dx, dy, dx + src.right - src.left, dy + src.bottom - src.top}, whole);
     if (clip_) {
-        d = {std::max(d.left, clip_->left), std::max(d.top, clip_->top), std::min(d.right, clip_->right),
-             std::min(d.bottom, clip_->bottom)};
+        d = Intersection(d, Scaled(*clip_, target_->Scale()));
     }
-    d = {std::max(d.left, 0), std::max(d.top, 0), std::min(d.right, target_->Width()),
-         std::min(d.bottom, target_->Height())};
     for (int y = d.top; y < d.bottom; ++y) {
-        const uint32_t* from = surface.Pixels() + static_cast<size_t>(y - dy + src.top) * surface.Width();
-        uint32_t* to = target_->Pixels() + static_cast<size_t>(y) * target_->Width();
+        const uint32_t* from =
+            surface.Pixels() + static_cast<size_t>(y - dy + src.top) * surface.DeviceWidth();
+        uint32_t* to = target_->Pixels() + static_cast<size_t>(y) * target_->DeviceWidth();
         for (int x = d.left; x < d.right; ++x) {
             const uint32_t s = from[x - dx + src.left];
             to[x] = (s >> 24) == 255 ? s : Over(s, to[x]);
@@ -413,23 +429,27 @@ void Graphics::DrawSurface(const Surface& surface, const RectF& destination, con
     if (!(destination.width > 0 && destination.height > 0 && source.width > 0 && source.height > 0)) {
         return;
     }
-    // The whole pixels the source part touches, inside the image.
-    const PixelRect part{std::max(static_cast<int>(std::floor(source.left)), 0),
-                         std::max(static_cast<int>(std::floor(source.top)), 0),
-                         std::min(CeilToInt(source.Right()), surface.Width()),
-                         std::min(CeilToInt(source.Bottom()), surface.Height())};
+    // The whole device pixels the source part touches, inside the surface.
+    const int ss = surface.Scale();
+    const PixelRect part{std::max(static_cast<int>(std::floor(source.left * ss)), 0),
+                         std::max(static_cast<int>(std::floor(source.top * ss)), 0),
+                         std::min(CeilToInt(source.Right() * ss), surface.DeviceWidth()),
+                         std::min(CeilToInt(source.Bottom() * ss), surface.DeviceHeight())};
     if (part.right <= part.left || part.bottom <= part.top) {
         return;
     }
     const bool plain = matrix == nullptr || IsIdentity(*matrix);
-    const bool oneToOne = destination.width == source.width && destination.height == source.height &&
+    const bool ownSize = destination.width == source.width && destination.height == source.height;
+    const bool oneToOne = ownSize && ss == target_->Scale() &&
                           destination.left == std::floor(destination.left) &&
-                          destination.top == std::floor(destination.top) && source.left == part.left &&
-                          source.top == part.top;
+                          destination.top == std::floor(destination.top) && source.left * ss == part.left &&
+                          source.top * ss == part.top;
     if (plain && oneToOne) {
-        const PixelRect wanted{part.left, part.top, std::min(part.right, static_cast<int>(source.Right())),
-                               std::min(part.bottom, static_cast<int>(source.Bottom()))};
-        BlitOver(surface, static_cast<int>(destination.left), static_cast<int>(destination.top), wanted);
+        const PixelRect wanted{part.left, part.top,
+                               std::min(part.right, static_cast<int>(source.Right() * ss)),
+                               std::min(part.bottom, static_cast<int>(source.Bottom() * ss))};
+        BlitOver(surface, static_cast<int>(destination.left) * ss, static_cast<int>(destination.top) * ss,
+                 wanted);
         return;
     }
     // Scaled or recoloured: Cairo samples a copy of the part, padded at its edges so that
@@ -438,8 +458,9 @@ void Graphics::DrawSurface(const Surface& surface, const RectF& destination, con
         plain ? Surface(part.right - part.left, part.bottom - part.top) : Transformed(surface, part, *matrix);
     if (plain) {
         for (int y = 0; y < copy.Height(); ++y) {
-            std::copy_n(surface.Pixels() + static_cast<size_t>(part.top + y) * surface.Width() + part.left,
-                        copy.Width(), copy.Pixels() + static_cast<size_t>(y) * copy.Width());
+            std::copy_n(
+                surface.Pixels() + static_cast<size_t>(part.top + y) * surface.DeviceWidth() + part.left,
+                copy.Width(), copy.Pixels() + static_cast<size_t>(y) * copy.Width());
         }
     }
     cairo_surface_t* image = cairo_image_surface_create_for_data(
@@ -447,10 +468,14 @@ void Graphics::DrawSurface(const Surface& surface, const RectF& destination, con
         copy.Width() * 4);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, Filter(interpolation_));
+    // A picture of another density drawn at its own size is enlarged or shrunk smoothly, never
+    // pixel by pixel, whatever the interpolation mode.
+    cairo_pattern_set_filter(
+        pattern, ownSize && ss != target_->Scale() ? CAIRO_FILTER_BILINEAR : Filter(interpolation_));
+    // From the destination's logical pixels to the copy's device pixels.
     cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, source.left - part.left, source.top - part.top);
-    cairo_matrix_scale(&m, source.width / destination.width, source.height / destination.height);
+    cairo_matrix_init_translate(&m, source.left * ss - part.left, source.top * ss - part.top);
+    cairo_matrix_scale(&m, ss * source.width / destination.width, ss * source.height / destination.height);
     cairo_matrix_translate(&m, -destination.left, -destination.top);
     cairo_pattern_set_matrix(pattern, &m);
 

@@ -7,6 +7,12 @@
 // coordinate covers exactly that row or column. Images drawn at their own size at an integer place
 // map pixel for pixel. Clip rectangles are whole pixels: those whose centres lie inside.
 //
+// Density: every coordinate is in the target surface's logical pixels. On a surface of scale s, the
+// rules above hold for logical pixels, each s x s device pixels: a fill without anti-aliasing and a
+// clip cover whole logical pixels, while text, strokes and anti-aliased edges are rendered at device
+// resolution. A picture of the target's own density drawn at its own size maps device pixel for
+// device pixel; one of another density at its own size is enlarged or shrunk smoothly.
+//
 // Colours are straight ARGB (alpha in the top byte); the surface holds premultiplied pixels. A
 // Graphics keeps a reference to its surface, which must outlive it; the surface's pixels may be
 // changed by BitBlt between drawing calls, and the surface may be replaced by another (assigned to
@@ -118,6 +124,7 @@ class Graphics {
     struct Cairo;
     bool AntiAliased() const;
     double FillOffset() const;
+    PixelRect DevicePart(const PixelRect& rect) const;
     void FillSolidPixels(const PixelRect& rect, uint32_t argb);
     void BlitOver(const Surface& surface, int dx, int dy, const PixelRect& src);
 

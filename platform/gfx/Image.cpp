@@ -110,6 +110,21 @@ bool Image::SelectFrame(int index) {
     return true;
 }
 
+bool Image::SetDense(const Image& picture) {
+    constexpr int kDensity = 2;
+    const Surface& from = picture.Frame();
+    if (animated_ || picture.animated_ || from.DeviceWidth() != Width() * kDensity ||
+        from.DeviceHeight() != Height() * kDensity) {
+        return false;
+    }
+    Surface dense(Width(), Height(), kDensity);
+    std::copy_n(from.Pixels(),
+                static_cast<size_t>(from.DeviceWidth()) * static_cast<size_t>(from.DeviceHeight()),
+                dense.Pixels());
+    dense_ = FromSurface(std::move(dense));
+    return true;
+}
+
 std::optional<std::vector<int32_t>> Image::FrameDelays() const {
     if (!animated_) {
         return std::nullopt;

@@ -4,6 +4,9 @@
 // PNG, JPEG, BMP and ICO pictures are still images: FrameCount() is 0 and they have no delays. A GIF
 // has FrameCount() frames (1 or more) in the time dimension, each composed onto the full canvas as
 // the GIF's disposal methods say, with its delay in hundredths of a second.
+//
+// A still image may carry a dense version: the same picture drawn at twice the width and height,
+// which Graphics draws in its place on a dense surface. Sizes, pixels and frames are the image's own.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +56,15 @@ class Image {
 
     std::unique_ptr<Image> Clone() const { return std::make_unique<Image>(*this); }
 
+    // Keeps the picture as this still image's dense version; false, and nothing kept, unless both
+    // are still and the picture is exactly twice as wide and high.
+    bool SetDense(const Image& picture);
+    // The dense version (a surface of scale 2 and this image's size), or null.
+    const Image* Dense() const { return dense_.get(); }
+
   private:
     std::vector<Surface> frames_;
+    std::shared_ptr<const Image> dense_;
     std::vector<int32_t> delays_;
     bool animated_;
     size_t active_ = 0;

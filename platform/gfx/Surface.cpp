@@ -6,16 +6,17 @@
 
 namespace platform::gfx {
 
-Surface::Surface(int width, int height)
+Surface::Surface(int width, int height, int scale)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u) {}
+      scale_(std::max(scale, 1)),
+      pixels_(static_cast<size_t>(DeviceWidth()) * static_cast<size_t>(DeviceHeight()), 0u) {}
 
-uint32_t Surface::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+uint32_t Surface::DevicePixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= DeviceWidth() || y >= DeviceHeight()) {
         return 0;
     }
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(DeviceWidth()) + static_cast<size_t>(x)];
 }
 
 void Surface::Fill(uint32_t argb) {
@@ -28,8 +29,8 @@ bool Surface::WritePng(const std::string& path) const {
     }
     // Cairo's ARGB32 is exactly this layout; it only reads the pixels here.
     auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data()));
-    cairo_surface_t* image =
-        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width_, height_, width_ * 4);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, DeviceWidth(),
+                                                                 DeviceHeight(), DeviceWidth() * 4);
     const bool ok = cairo_surface_write_to_png(image, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(image);
     return ok;

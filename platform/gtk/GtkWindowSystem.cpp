@@ -392,15 +392,34 @@ void GtkWindowSystem::ApplyTitle(Hwnd hwnd) {
     gtk_window_set_title(GTK_WINDOW(window.toplevel), window.text.c_str());
 }
 
-void GtkWindowSystem::ApplyIcon(Hwnd hwnd) {
-    const HostWindow& window = Get(hwnd);
+namespace {
+
+// The picture the bytes hold, or null; the caller owns it.
+GdkPixbuf* PixbufOf(const std::vector<std::uint8_t>& bytes) {
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-    const bool read = gdk_pixbuf_loader_write(loader, window.icon.data(), window.icon.size(), nullptr) &&
+    const bool read = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr) &&
                       gdk_pixbuf_loader_close(loader, nullptr);
-    if (GdkPixbuf* pixbuf = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr) {
-        gtk_window_set_icon(GTK_WINDOW(window.toplevel), pixbuf);
+    GdkPixbuf* pixbuf = read ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (pixbuf != nullptr) {
+        g_object_ref(pixbuf);
     }
     g_object_unref(loader);
+    return pixbuf;
+}
+
+}  // namespace
+
+// Every size of the icon goes to the window's icon list; the desktop picks what it shows.
+void GtkWindowSystem::ApplyIcon(Hwnd hwnd) {
+    const HostWindow& window = Get(hwnd);
+    GList* sizes = nullptr;
+    for (const std::vector<std::uint8_t>& picture : window.icon) {
+        if (GdkPixbuf* pixbuf = PixbufOf(picture)) {
+            sizes = g_list_append(sizes, pixbuf);
+        }
+    }
+    gtk_window_set_icon_list(GTK_WINDOW(window.toplevel), sizes);
+    g_list_free_full(sizes, g_object_unref);
 }
 
 // A layered window shows its own image instead of the surface.
@@ -438,11 +457,26 @@ void GtkWindowSystem::ApplyRegion(Hwnd hwnd) {
 
 void GtkWindowSystem::UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, ui::Size size) {
     HostWindow& window = Get(hwnd);
-    if (!window.layered || window.layered->Width() != size.width || window.layered->Height() != size.height) {
-        window.layered = std::make_unique<gfx::Surface>(size.width, size.height);
+    if (!window.layered || window.layered->Width() != size.width || window.layered->Height() != size.height ||
+        window.layered->Scale() != source.Scale()) {
+        window.layered = std::make_unique<gfx::Surface>(size.width, size.height, source.Scale());
     }
     gfx::BitBlt(*window.layered, 0, 0, size.width, size.height, source, 0, 0);
     window.QueueDraw();
+}
+
+int GtkWindowSystem::DeviceScale(Hwnd hwnd) const {
+    return gtk_widget_get_scale_factor(Get(hwnd).toplevel);
+}
+
+// The window moved to a monitor of another scale, or the desktop's scale changed: the program
+// hears it from the queue, never from inside one of its own calls.
+void GtkWindowSystem::OnScaleFactor(HostWindow& window) {
+    auto item = std::make_unique<Queued>();
+    item->hwnd = window.hwnd;
+    item->event = [this, hwnd = window.hwnd] { ChangeScale(hwnd); };
+    queue_.push_back(std::move(item));
+    g_main_context_wakeup(nullptr);
 }
 
 void GtkWindowSystem::OnGdkExpose(const GdkEvent* event) {

@@ -99,6 +99,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void OnConfigure(HostWindow& window, const GdkEvent* event);
     void OnWindowState(HostWindow& window, const GdkEvent* event);
     void OnCloseRequest(HostWindow& window);
+    void OnScaleFactor(HostWindow& window);
     void OnGdkExpose(const GdkEvent* event);
     bool OnMessageSourceReady() const;
     void OnMessageSourceDispatch();
@@ -117,6 +118,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     ui::LResult CallProcedure(const ui::WindowProc& proc, ui::Hwnd hwnd, ui::Message message,
                               ui::WParam wParam, ui::LParam lParam) override;
     std::int64_t ClockNow() const override { return Now(); }
+    int DeviceScale(ui::Hwnd hwnd) const override;
     bool PointerOver(ui::Hwnd hwnd) const override;
     void PostMouseLeave(ui::Hwnd hwnd) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;

@@ -63,6 +63,10 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
     return TRUE;
 }
 
+void OnScaleFactor(GObject*, GParamSpec*, gpointer data) {
+    Of(data).system.OnScaleFactor(Of(data));
+}
+
 void OnRealize(GtkWidget*, gpointer data) {
     gtk_im_context_set_client_window(Of(data).im, gtk_widget_get_window(Of(data).area));
 }
@@ -112,6 +116,7 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
     g_signal_connect(toplevel, "configure-event", G_CALLBACK(gtk::OnConfigure), this);
     g_signal_connect(toplevel, "window-state-event", G_CALLBACK(gtk::OnWindowState), this);
     g_signal_connect(toplevel, "delete-event", G_CALLBACK(OnDelete), this);
+    g_signal_connect(toplevel, "notify::scale-factor", G_CALLBACK(gtk::OnScaleFactor), this);
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(OnChildPosition), nullptr);
 }
 
@@ -134,11 +139,13 @@ void HostWindow::Draw(cairo_t* cr) const {
         return;
     }
     const bool alpha = shown == layered.get();
-    // A window without per-pixel alpha is opaque whatever its surface's alpha bytes say.
+    // A window without per-pixel alpha is opaque whatever its surface's alpha bytes say. The device
+    // scale puts the surface's device pixels one to one on the window's when both have one scale.
     cairo_surface_t* image = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(shown->Pixels())),
-        alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, shown->Width(), shown->Height(),
-        shown->Width() * 4);
+        alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, shown->DeviceWidth(), shown->DeviceHeight(),
+        shown->DeviceWidth() * 4);
+    cairo_surface_set_device_scale(image, shown->Scale(), shown->Scale());
     if (region && !gdk_display_supports_shapes(gtk_widget_get_display(area))) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0);
         cairo_paint(cr);

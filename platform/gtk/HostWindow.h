@@ -5,7 +5,8 @@
 // drawn controls.
 //
 // The drawing area's draw handler only copies the window surface (or the layered image) to the
-// screen; every GDK event is handed to the window system, which turns it into messages.
+// screen; every GDK event, and a change of the window's scale factor, is handed to the window system,
+// which turns it into messages.
 #pragma once
 
 #include <gtk/gtk.h>

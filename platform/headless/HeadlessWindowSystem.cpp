@@ -185,20 +185,34 @@ void HeadlessWindowSystem::RequestAccessible(Hwnd hwnd, const ui::AccessibleRequ
 
 gfx::Surface HeadlessWindowSystem::ScreenImage(Hwnd hwnd) const {
     const Window& window = Get(hwnd);
-    gfx::Surface image(window.rect.Width(), window.rect.Height());
+    gfx::Surface image(window.rect.Width(), window.rect.Height(), window.scale);
     if (window.surface) {
         gfx::BitBlt(image, 0, 0, image.Width(), image.Height(), *window.surface, 0, 0);
     }
     if (window.region) {
-        for (int y = 0; y < image.Height(); ++y) {
-            for (int x = 0; x < image.Width(); ++x) {
-                if (!window.region->Contains({x, y})) {
-                    image.Pixels()[y * image.Width() + x] = 0;
+        const int s = image.Scale();
+        for (int y = 0; y < image.DeviceHeight(); ++y) {
+            for (int x = 0; x < image.DeviceWidth(); ++x) {
+                if (!window.region->Contains({x / s, y / s})) {
+                    image.Pixels()[y * image.DeviceWidth() + x] = 0;
                 }
             }
         }
     }
     return image;
+}
+
+void HeadlessWindowSystem::SetScale(int scale) {
+    config_.scale = scale;
+    std::vector<Hwnd> windows;
+    for (const auto& [hwnd, window] : Windows()) {
+        windows.push_back(hwnd);
+    }
+    for (const Hwnd hwnd : windows) {
+        if (Find(hwnd) != nullptr) {
+            ChangeScale(hwnd);
+        }
+    }
 }
 
 }  // namespace platform::headless

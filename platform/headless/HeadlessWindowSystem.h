@@ -1,7 +1,8 @@
 // The in-memory window system: no display, fully deterministic.
 //
-// Windows live at screen positions on a screen with a work area; each window's surface is readable
-// (ScreenImage masks it with the window region). A virtual clock moves only when a test advances it,
+// Windows live at screen positions on a screen with a work area and a scale; each window's surface is
+// readable (ScreenImage masks it with the window region). The test may change the screen's scale, as
+// when a window moves to a screen of another density. A virtual clock moves only when a test advances it,
 // and then fires due timers in order through the message loop, one tick per period, each only when
 // the queue is empty. Input is injected as the system would produce it: the pointer moves before a
 // press, a quick second press near the first becomes a double-click, a pointer that leaves a tracked
@@ -17,6 +18,7 @@
 // clipboard and shell.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,6 +41,7 @@ struct ScreenConfig {
     ui::Rect screen{0, 0, 1024, 768};
     ui::Rect workArea{0, 0, 1024, 728};
     std::string uiFontFace = "WenQuanYi Zen Hei";
+    int scale = 1;  // device pixels per logical pixel
 };
 
 enum class MouseButton { kLeft, kRight };
@@ -135,13 +138,18 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     // The screen point of a window's client point.
     ui::Point ScreenPoint(ui::Hwnd hwnd, ui::Point client) const;
 
+    // --- the screen's density ---
+    // Every window now shows at this scale: each is told with WM_DPICHANGED when it changes.
+    void SetScale(int scale);
+
     // --- drags the program started ---
     std::optional<DragRequest> PendingDrag() const { return pendingDrag_; }
     // Ends the pending drag with the window at rect (WM_WINDOWPOSCHANGED, WM_SIZE, WM_EXITSIZEMOVE).
     void CompleteDrag(const ui::Rect& rect);
 
     // --- what the screen shows ---
-    // The window's visible image: its client-sized part of the surface, zero outside its region.
+    // The window's visible image: its client-sized part of the surface (at the surface's scale), zero
+    // outside its region.
     gfx::Surface ScreenImage(ui::Hwnd hwnd) const;
     ui::CursorId Cursor() const { return cursorShape_; }
     int LayeredUpdateCount(ui::Hwnd hwnd) const;
@@ -189,6 +197,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::unique_ptr<ui::WindowRecord> NewRecord(ui::Hwnd hwnd, const ui::WindowOptions& options) override;
     void ForgetWindow(ui::Hwnd hwnd) override;
     std::int64_t ClockNow() const override { return now_; }
+    int DeviceScale(ui::Hwnd) const override { return std::max(config_.scale, 1); }
     bool PointerOver(ui::Hwnd hwnd) const override { return WindowAt(cursor_) == hwnd; }
     void PostMouseLeave(ui::Hwnd hwnd) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;

@@ -34,6 +34,10 @@ inline constexpr Message kWmRButtonDblClk = 518;
 inline constexpr Message kWmMouseWheel = 522;
 inline constexpr Message kWmExitSizeMove = 562;
 inline constexpr Message kWmMouseLeave = 675;
+// The window now shows on a screen of another density: wParam holds the new dots per inch (96 times
+// the scale) in both halves, lParam points to the window's rectangle, which stays as it is.
+inline constexpr Message kWmDpiChanged = 736;
+inline constexpr int kDpiAtScale1 = 96;
 
 // WM_SIZE wParam.
 inline constexpr WParam kSizeRestored = 0;

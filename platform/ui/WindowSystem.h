@@ -104,9 +104,11 @@ class WindowSystem {
     virtual bool IsIconic(Hwnd hwnd) const = 0;
     virtual std::string GetWindowText(Hwnd hwnd) const = 0;
     virtual void SetWindowText(Hwnd hwnd, const std::string& text) = 0;
-    // The window's icon as image file bytes; the default procedure answers WM_GETICON with a
-    // handle that IconBytes turns back into them.
-    virtual void SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) = 0;
+    // The window's icon: the same picture at several sizes, image file bytes each, from which the
+    // desktop shows the size it needs. The default procedure answers WM_GETICON with a handle that
+    // IconBytes turns back into the picture of the size asked for: the one nearest 16 pixels wide
+    // for the small icon, nearest 32 for the big one.
+    virtual void SetWindowIcon(Hwnd hwnd, std::vector<std::vector<std::uint8_t>> pictures) = 0;
     virtual const std::vector<std::uint8_t>* IconBytes(LResult iconHandle) const = 0;
     virtual std::uint32_t GetStyle(Hwnd hwnd) const = 0;
     virtual void SetStyle(Hwnd hwnd, std::uint32_t style) = 0;
@@ -121,8 +123,11 @@ class WindowSystem {
     virtual void SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) = 0;
 
     // Drawing. The window surface is the window's own device context, as large as the largest
-    // tracking size, its top-left part shown. A layered window (WS_EX_LAYERED) shows instead the
-    // image last given to UpdateLayeredWindow, with per-pixel alpha.
+    // tracking size, its top-left part shown, at the scale of the screen the window is on (device
+    // pixels per logical pixel; buffers copied to it are made at its scale). When the window moves to
+    // a screen of another scale, the surface is made anew at that scale, keeping its address, and
+    // WM_DPICHANGED follows. A layered window (WS_EX_LAYERED) shows instead the image last given to
+    // UpdateLayeredWindow, with per-pixel alpha.
     virtual gfx::Surface& WindowSurface(Hwnd hwnd) = 0;
     virtual void UpdateLayeredWindow(Hwnd hwnd, const gfx::Surface& source, Size size) = 0;
     // Adds to the update rectangle (the whole client area when nothing is given); WM_PAINT follows.

@@ -1,13 +1,16 @@
 # Shell functions that drive the program on an X display with xdotool, for scripts/run's session
 # without a display and for the desktop tests. Sourced; they use $DISPLAY and set globals:
 #   WIN  the program's window id, OX/OY its screen position.
+# Points in the window are given in the program's own (logical) pixels; with SCALE set (GDK_SCALE's
+# value, 1 when unset) they are turned into the screen's device pixels.
 
-# Starts Xvfb on a free display and openbox on it; sets DISPLAY, XVFB_PID and WM_PID.
-start_virtual_display() {
+# Starts Xvfb on a free display, of the given size (1280x800 when none is given), and openbox on it;
+# sets DISPLAY, XVFB_PID and WM_PID.
+start_virtual_display() { # [WIDTHxHEIGHT]
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   local number
   read -r -t 10 number <"$fifo" || true
@@ -101,8 +104,10 @@ darkest() { # x y width height
 
 # Waits up to 10 s for text to appear in a rectangle of the window (client coordinates).
 wait_for_text() { # x y width height
+  local s=${SCALE:-1}
   for _ in $(seq 100); do
-    awk -v v="$(darkest $((OX + $1)) $((OY + $2)) "$3" "$4")" 'BEGIN { exit !(v != "" && v < 0.5) }' && return 0
+    awk -v v="$(darkest $((OX + s * $1)) $((OY + s * $2)) $((s * $3)) $((s * $4)))" \
+      'BEGIN { exit !(v != "" && v < 0.5) }' && return 0
     sleep 0.1
   done
   echo "no text appeared at $1,$2" >&2
@@ -111,7 +116,7 @@ wait_for_text() { # x y width height
 
 # Clicks at a point of the window (client coordinates) with a button.
 click_at() { # x y [button]
-  xdotool mousemove $((OX + $1)) $((OY + $2)) click "${3:-1}"
+  xdotool mousemove $((OX + ${SCALE:-1} * $1)) $((OY + ${SCALE:-1} * $2)) click "${3:-1}"
 }
 
 # Types a keyword into the keyword box and presses Enter; waits for the first film row. The keyword's

@@ -14,9 +14,13 @@ constexpr FadeStartTable kFades{102, 102, 153, 153, 255};
 // Messages that never change the button's picture.
 constexpr IgnoredMessages kIgnored{ui::kWmLButtonDblClk, ui::kWmRButtonDblClk, true, false};
 
-std::span<const std::uint8_t> OrNormal(std::span<const std::uint8_t> bytes,
-                                       std::span<const std::uint8_t> normal) {
-    return bytes.empty() ? normal : bytes;
+// A picture that is not given is the normal one, its dense version included.
+void LoadOrCopy(ImageObject& picture, std::span<const std::uint8_t> bytes, const ImageObject& normal) {
+    if (bytes.empty()) {
+        picture = normal;
+    } else {
+        picture.LoadFromBytes(bytes);
+    }
 }
 
 }  // namespace
@@ -25,9 +29,9 @@ ImageButton::ImageButton() : SimpleControl(kFades, 0) {}
 
 int ImageButton::Create(ui::Hwnd parent, int left, int top, int width, int height,
                         std::span<const std::uint8_t> normalPicture, const Options& options) {
-    normal.LoadFromBytes(normalPicture);
-    hover.LoadFromBytes(OrNormal(options.hoverPicture, normalPicture));
-    pressed.LoadFromBytes(OrNormal(options.pressedPicture, normalPicture));
+    normal.LoadFromBytes(normalPicture, options.densePicture);
+    LoadOrCopy(hover, options.hoverPicture, normal);
+    LoadOrCopy(pressed, options.pressedPicture, normal);
     drawMode = options.drawMode;
     return Register(parent, left, top, width, height, kKindImageButton, options.visible, 1);
 }

@@ -24,9 +24,11 @@ enum class ImageButtonDrawMode {
 };
 
 struct ImageButtonOptions {
-    // Picture file bytes; empty for the normal picture's bytes.
+    // Picture file bytes; empty for the normal picture.
     std::span<const std::uint8_t> hoverPicture;
     std::span<const std::uint8_t> pressedPicture;
+    // The normal picture at twice the width and height, for dense screens; empty for none.
+    std::span<const std::uint8_t> densePicture;
     ImageButtonDrawMode drawMode = ImageButtonDrawMode::kAtCorner;
     int visible = 1;
 };

@@ -113,16 +113,17 @@ void ListView::DrawBackground() {
     }
 }
 
-// The buffer is made anew only when the content rectangle's size changes: every full paint fills
-// the whole of it before it is read.
+// The buffer is made anew only when the content rectangle's size or the host's scale changes: every
+// full paint fills the whole of it before it is read.
 void ListView::RebuildBuffer() {
     const int width = Trunc(contentRect.width);
     const int height = Trunc(contentRect.height);
-    if (buffer && buffer->Width() == width && buffer->Height() == height) {
+    const int scale = HostWindows().At(hostIndex).compositionDc->Scale();
+    if (buffer && buffer->Width() == width && buffer->Height() == height && buffer->Scale() == scale) {
         return;
     }
     bufferGraphics.reset();
-    buffer = std::make_unique<gfx::Surface>(width, height);
+    buffer = std::make_unique<gfx::Surface>(width, height, scale);
     bufferGraphics = std::make_unique<gfx::Graphics>(*buffer);
     bufferGraphics->SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
 }

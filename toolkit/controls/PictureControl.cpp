@@ -29,7 +29,7 @@ PictureControl::~PictureControl() {
 
 int PictureControl::Create(ui::Hwnd parent, int left, int top, int width, int height,
                            std::span<const std::uint8_t> bytes, const Options& options) {
-    LoadPicture(bytes);
+    LoadPicture(bytes, options.densePicture);
     animated = options.animated;
     border = options.border;
     return Register(parent, left, top, width, height, kKindPicture, options.visible, 1);
@@ -49,8 +49,9 @@ int PictureControl::SetPicture(std::span<const std::uint8_t> bytes) {
     return picture.GetImage() != nullptr ? 1 : 0;
 }
 
-void PictureControl::LoadPicture(std::span<const std::uint8_t> bytes) {
-    picture.LoadFromBytes(bytes);
+void PictureControl::LoadPicture(std::span<const std::uint8_t> bytes,
+                                 std::span<const std::uint8_t> denseBytes) {
+    picture.LoadFromBytes(bytes, denseBytes);
     frameCount = picture.GetFrameCount();
     frameNumber = 0;
 }

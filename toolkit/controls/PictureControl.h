@@ -17,6 +17,8 @@
 namespace toolkit {
 
 struct PictureControlOptions {
+    // The picture at twice the width and height, for dense screens; empty for none.
+    std::span<const std::uint8_t> densePicture;
     int animated = 0;
     std::uint32_t border = 0;  // DrawBorder style or colour; 0 none
     int visible = 1;
@@ -46,7 +48,7 @@ class PictureControl final : public SimpleControl {
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
     void ReleaseResources() override;
 
-    void LoadPicture(std::span<const std::uint8_t> bytes);
+    void LoadPicture(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> denseBytes = {});
     // Paints the frame to show now; nothing while the control is hidden.
     void DrawFrame(platform::ui::LParam lParam, int extra);
     void NextFrame();

@@ -43,7 +43,11 @@ double ClampPercentage(double value) {
 ProgressBar::ProgressBar() : SimpleControl(kFades, 0) {}
 
 int ProgressBar::Create(ui::Hwnd parent, int left, int top, int width, int height, const Options& options) {
-    thumb.LoadFromBytes(options.thumbPicture.empty() ? ProgressThumbStripPng() : options.thumbPicture);
+    if (options.thumbPicture.empty()) {
+        thumb.LoadFromBytes(ProgressThumbStripPng(), ProgressThumbStrip2xPng());
+    } else {
+        thumb.LoadFromBytes(options.thumbPicture);
+    }
     value = ClampPercentage(options.value);
     secondaryValue = ClampPercentage(options.secondaryValue);
     startColour = options.startColour;

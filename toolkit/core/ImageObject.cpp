@@ -29,9 +29,14 @@ ImageObject& ImageObject::operator=(const ImageObject& other) {
     return *this;
 }
 
-gfx::Image* ImageObject::LoadFromBytes(std::span<const uint8_t> bytes) {
+gfx::Image* ImageObject::LoadFromBytes(std::span<const uint8_t> bytes, std::span<const uint8_t> denseBytes) {
     Release();
     image_ = gfx::Image::Decode(bytes);
+    if (image_ && !denseBytes.empty()) {
+        if (const std::unique_ptr<gfx::Image> dense = gfx::Image::Decode(denseBytes)) {
+            image_->SetDense(*dense);
+        }
+    }
     return image_.get();
 }
 

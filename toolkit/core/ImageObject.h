@@ -31,8 +31,11 @@ class ImageObject {
     ImageObject& operator=(ImageObject&&) noexcept = default;
 
     void Release() { image_.reset(); }
-    // Each returns the loaded image, or null on failure.
-    platform::gfx::Image* LoadFromBytes(std::span<const uint8_t> bytes);
+    // Each returns the loaded image, or null on failure. Dense bytes, when given, are the same
+    // picture at twice the width and height, drawn in its place on dense screens (left out when
+    // they are no such picture).
+    platform::gfx::Image* LoadFromBytes(std::span<const uint8_t> bytes,
+                                        std::span<const uint8_t> denseBytes = {});
     platform::gfx::Image* LoadFromFile(const std::string& path);
     // A bitmap of 32-bit pixels (see platform::gfx::Image::FromPixels); 1 on success, 0 on failure.
     int CreateBitmap(int width, int height, int stride, const uint8_t* pixels = nullptr,

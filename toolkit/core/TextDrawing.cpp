@@ -87,12 +87,23 @@ void DrawTextInRect(const RectF& rect, gfx::Graphics& g, std::string_view text, 
 
 namespace {
 
-// The outline is drawn, shrunk to a third and enlarged again, which spreads it into a soft halo.
+// A transparent bitmap of the size at the scale; null for a size no bitmap can have.
+std::unique_ptr<gfx::Image> BlankBitmap(int w, int h, int scale) {
+    std::unique_ptr<gfx::Image> image = gfx::Image::FromPixels(w, h, 0, nullptr, kArgbPixelFormat);
+    if (image) {
+        image->Frame() = gfx::Surface(w, h, scale);
+    }
+    return image;
+}
+
+// The outline is drawn, shrunk to a third and enlarged again, which spreads it into a soft halo. It
+// is rendered at the scale of the surface it is for, so that a dense screen shows it smooth.
 std::unique_ptr<gfx::Image> RenderGlowHalo(const RectF& rect, const std::u16string& text,
-                                           const gfx::StringFormat& f, const gfx::Font& font, uint32_t k) {
+                                           const gfx::StringFormat& f, const gfx::Font& font, uint32_t k,
+                                           int scale) {
     const int w = Trunc(rect.width);
     const int h = Trunc(rect.height);
-    std::unique_ptr<gfx::Image> b1 = gfx::Image::FromPixels(w, h, 0, nullptr, kArgbPixelFormat);
+    std::unique_ptr<gfx::Image> b1 = BlankBitmap(w, h, scale);
     if (!b1) {
         return nullptr;
     }
@@ -112,7 +123,7 @@ std::unique_ptr<gfx::Image> RenderGlowHalo(const RectF& rect, const std::u16stri
 
     const RectF whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
     const RectF third{0, 0, static_cast<float>(w / 3), static_cast<float>(h / 3)};
-    std::unique_ptr<gfx::Image> b2 = gfx::Image::FromPixels(w / 3, h / 3, 0, nullptr, kArgbPixelFormat);
+    std::unique_ptr<gfx::Image> b2 = BlankBitmap(w / 3, h / 3, scale);
     if (b2) {
         gfx::Graphics g3(b2->Frame());
         g3.SetInterpolationMode(gfx::InterpolationMode::HighQualityBicubic);
@@ -128,7 +139,7 @@ std::unique_ptr<gfx::Image> RenderGlowHalo(const RectF& rect, const std::u16stri
 
 }  // namespace
 
-// The halo depends only on the text, font, format, size and colour, so each is rendered once.
+// The halo depends only on the text, font, format, size, colour and scale, so each is rendered once.
 void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& text,
                   const StringFormatObject& format, const gfx::Font& font, uint32_t k) {
     const gfx::StringFormat* f = format.GetHandle();
@@ -137,13 +148,14 @@ void DrawGlowHalo(const RectF& rect, gfx::Graphics& g, const std::u16string& tex
     }
     const int w = Trunc(rect.width);
     const int h = Trunc(rect.height);
-    const gfx::Image* halo = GlowHalos().Find(text, font, *f, w, h, k);
+    const int scale = g.Target().Scale();
+    const gfx::Image* halo = GlowHalos().Find(text, font, *f, w, h, k, scale);
     if (halo == nullptr) {
-        std::unique_ptr<gfx::Image> rendered = RenderGlowHalo(rect, text, *f, font, k);
+        std::unique_ptr<gfx::Image> rendered = RenderGlowHalo(rect, text, *f, font, k, scale);
         if (!rendered) {
             return;
         }
-        halo = &GlowHalos().Keep(text, font, *f, w, h, k, std::move(rendered));
+        halo = &GlowHalos().Keep(text, font, *f, w, h, k, scale, std::move(rendered));
     }
     g.DrawImage(*halo, {rect.left, rect.top, rect.width, rect.height},
                 {0, 0, static_cast<float>(w), static_cast<float>(h)});

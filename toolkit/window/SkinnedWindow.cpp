@@ -15,13 +15,14 @@ namespace toolkit {
 namespace ui = platform::ui;
 namespace gfx = platform::gfx;
 
-// The three off-screen buffers of the largest tracking size, with a graphics on each: the
-// presentation and composition graphics anti-alias, the background graphics keeps the default.
+// The three off-screen buffers of the largest tracking size at the window's scale, with a graphics
+// on each: the presentation and composition graphics anti-alias, the background graphics keeps the
+// default.
 struct SkinnedWindow::Buffers {
-    explicit Buffers(ui::Size max)
-        : presentation(max.width, max.height),
-          background(max.width, max.height),
-          composition(max.width, max.height),
+    Buffers(ui::Size max, int scale)
+        : presentation(max.width, max.height, scale),
+          background(max.width, max.height, scale),
+          composition(max.width, max.height, scale),
           presentationGraphics(presentation),
           backgroundGraphics(background),
           compositionGraphics(composition) {
@@ -101,7 +102,7 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
     size = {Host().windowRect.Width(), Host().windowRect.Height()};
     CreateBuffers(Host());
     if (options != 0) {
-        captionButtonImage.LoadFromBytes(CaptionButtonStripPng());
+        captionButtonImage.LoadFromBytes(CaptionButtonStripPng(), CaptionButtonStrip2xPng());
         system.SetProp(window, kCaptionStripProperty,
                        reinterpret_cast<std::intptr_t>(captionButtonImage.GetImage()));
         CreateCaptionButtons(window);
@@ -110,8 +111,8 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
 }
 
 void SkinnedWindow::CreateBuffers(HostWindowRecord& record) {
-    buffers = std::make_unique<Buffers>(ui::Ui().MaxTrackSize());
     record.windowDc = &ui::Ui().WindowSurface(record.hwnd);
+    buffers = std::make_unique<Buffers>(ui::Ui().MaxTrackSize(), record.windowDc->Scale());
     record.presentationDc = &buffers->presentation;
     record.backgroundDc = &buffers->background;
     record.compositionDc = &buffers->composition;
@@ -154,6 +155,7 @@ void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     }
     captionButtonImage.Release();
     backgroundImage.Release();
+    shownPicture.Release();
     HostWindows().Remove(FindHostPosition(window));
     buffers.reset();
     hostIndex = 0;
@@ -255,6 +257,9 @@ ui::LResult SkinnedWindow::WindowProc(ui::Hwnd hwnd, ui::Message message, ui::WP
         case ui::kWmExitSizeMove:
             Host().windowRect = ui::Ui().GetWindowRect(hwnd);
             break;
+        case ui::kWmDpiChanged:
+            OnScaleChanged();
+            return 0;
         case ui::kWmMouseLeave:
             OnMouseLeave();
             break;

@@ -1,7 +1,8 @@
 // The skinned window: takes over a top-level window and makes it the host of the drawn controls.
 //
 // It replaces the window's procedure, keeps the window's host record and its three off-screen
-// buffers (background, composition, presentation, each of the largest tracking size), draws the
+// buffers (background, composition, presentation, each of the largest tracking size at the window
+// surface's scale, made anew when the window moves to a screen of another scale), draws the
 // whole window itself (background colour or picture, caption icon and title, caption buttons, the
 // controls and the frame outline, the rounded region), fades it in on request, and routes mouse,
 // wheel, keyboard, input-method and timer messages to the controls of the control table. Control
@@ -176,6 +177,7 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     void ComposeControlsAndFrame();
     void PresentRedraw();
     void OnSize(platform::ui::Hwnd window, int width, int height);
+    void OnScaleChanged();
     void OnPaint(platform::ui::Hwnd window);
     void OnFadeTick(platform::ui::Hwnd window);
     int DrawingOpacity() const;
@@ -215,6 +217,9 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     int capturedId = 0;
     ImageObject captionButtonImage;
     ImageObject backgroundImage;
+    // A picture at its natural size is drawn once; it is kept here while it shows, so that a change
+    // of the screen's scale can draw it again.
+    ImageObject shownPicture;
     std::vector<std::string> captionButtonTips;
     std::vector<std::unique_ptr<SystemButton>> captionButtons;
     int options = 0;

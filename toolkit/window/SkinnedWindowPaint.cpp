@@ -101,15 +101,17 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
 
 // Fills the background buffer with the colour and the picture; returns the title colour, white
 // over a picture whose top row has no bright sample, else black. Every full redraw starts from a
-// cleared buffer: without a colour or a picture the caption would otherwise be drawn over its last
-// image, and the title's glow halo would darken with every redraw.
+// cleared buffer, all colour or all transparent: without a colour or a picture the caption would
+// otherwise be drawn over its last image, and the title's glow halo would darken with every redraw.
 std::uint32_t SkinnedWindow::PaintBackground() {
     HostWindowRecord& host = Host();
-    host.backgroundGraphics->Clear(0);
+    shownPicture.Release();
     const int alpha = DrawingOpacity();
     if (backgroundColour != -1) {
         host.themeColour = backgroundColour;
         host.backgroundGraphics->Clear(ArgbFromRgb(static_cast<std::uint32_t>(host.themeColour), alpha));
+    } else {
+        host.backgroundGraphics->Clear(0);
     }
     const gfx::Image* image = backgroundImage.GetImage();
     if (image == nullptr) {
@@ -141,7 +143,7 @@ void SkinnedWindow::PaintPicture(ARGB fill) {
         graphics.Clear(fill);
         graphics.DrawImage(image, whole, whole, attributes);
         PaintSoftEdges(fill, image.Width(), image.Height());
-        backgroundImage.Release();
+        shownPicture = std::move(backgroundImage);
     } else if (host.backgroundMode == kBackgroundStretched) {
         constexpr ARGB kTransparentWhite = 0x00FFFFFF;
         graphics.Clear(host.Layered() ? kTransparentWhite : fill);
@@ -164,18 +166,22 @@ void SkinnedWindow::PaintSoftEdges(ARGB fill, int w, int h) {
         {0, fh - edge, fw, edge});
 }
 
+// The small icon, or the big one when there is none. The big icon, twice the small one's size,
+// is the small one's dense version: a dense screen draws it in the same place.
 void SkinnedWindow::PaintIcon(ui::Hwnd window) {
     ui::WindowSystem& system = ui::Ui();
-    ui::LResult icon = system.SendMessage(window, ui::kWmGetIcon, ui::kIconSmall, 0);
-    if (icon == 0) {
-        icon = system.SendMessage(window, ui::kWmGetIcon, ui::kIconBig, 0);
-    }
-    const std::vector<std::uint8_t>* bytes = system.IconBytes(icon);
+    const ui::LResult small = system.SendMessage(window, ui::kWmGetIcon, ui::kIconSmall, 0);
+    const ui::LResult big = system.SendMessage(window, ui::kWmGetIcon, ui::kIconBig, 0);
+    const std::vector<std::uint8_t>* bytes = system.IconBytes(small != 0 ? small : big);
     if (bytes == nullptr) {
         return;
     }
+    const std::vector<std::uint8_t>* denseBytes = small != 0 ? system.IconBytes(big) : nullptr;
     ImageObject picture;
-    if (const gfx::Image* image = picture.LoadFromBytes(*bytes)) {
+    const gfx::Image* image =
+        picture.LoadFromBytes(*bytes, denseBytes != nullptr ? std::span<const std::uint8_t>(*denseBytes)
+                                                            : std::span<const std::uint8_t>());
+    if (image != nullptr) {
         Host().backgroundGraphics->DrawImage(*image, kIconPlace, WholeOf(*image));
     }
 }
@@ -270,6 +276,16 @@ void SkinnedWindow::OnSize(ui::Hwnd window, int width, int height) {
     ComposeControlsAndFrame();
     windowFadeRunning = 0;
     PresentRect(hostIndex, WindowArea(size));
+}
+
+// The window shows on a screen of another scale: the buffers are made anew at the window surface's
+// new scale and the whole window is drawn again, a picture shown at its natural size included.
+void SkinnedWindow::OnScaleChanged() {
+    CreateBuffers(Host());
+    if (shownPicture.GetImage() != nullptr) {
+        backgroundImage = std::move(shownPicture);
+    }
+    Redraw();
 }
 
 void SkinnedWindow::OnPaint(ui::Hwnd window) {

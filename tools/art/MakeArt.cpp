@@ -1,10 +1,14 @@
 // Draws the pictures of the toolkit (caption buttons, progress thumb) and of the application (play
-// icon, magnifier, window icon) and writes each set where its owner embeds it: the PNG files and the
-// source file of byte constants (toolkit/art/ToolkitArt.cpp, resources/EmbeddedPictures.cpp).
-// Usage: make_art <source root>.
+// icon, magnifier) and writes each set where its owner embeds it: the PNG files and the source file
+// of byte constants (toolkit/art/ToolkitArt.cpp, resources/EmbeddedPictures.cpp). Each picture is
+// drawn once in its own pixels and a second time at twice the density for dense screens, from the
+// same drawing ("...@2x.png"). The program's icon, which rsvg-convert renders at each size from its
+// SVG into resources/icons/, is embedded as it is (resources/AppIcon.cpp).
+// Usage: make_art <source root> <icon size>...
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +37,8 @@ gfx::Path RoundRect(float x, float y, float w, float h, float d) {
     return p;
 }
 
-gfx::Surface PlayIcon() {
-    gfx::Surface s(16, 16);
+gfx::Surface PlayIcon(int scale) {
+    gfx::Surface s(16, 16, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     gfx::Path triangle(gfx::FillMode::Winding);
@@ -48,8 +52,8 @@ gfx::Surface PlayIcon() {
     return s;
 }
 
-gfx::Surface Magnifier() {
-    gfx::Surface s(16, 16);
+gfx::Surface Magnifier(int scale) {
+    gfx::Surface s(16, 16, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     g.FillEllipse(gfx::Brush::Solid(0x40FFFFFFu), {1.5f, 1.5f, 9, 9});
@@ -108,7 +112,7 @@ void CaptionGlyph(gfx::Graphics& g, int kind, float x, float w, uint32_t colour)
 }
 
 // Caption buttons: the places of the layout table, pictures on rows 2..20.
-gfx::Surface CaptionStrip() {
+gfx::Surface CaptionStrip(int scale) {
     struct Button {
         int kind;
         float width;
@@ -116,7 +120,7 @@ gfx::Surface CaptionStrip() {
     };
     const Button buttons[] = {{0, 39, 0},   {1, 28, 120}, {2, 28, 207},
                               {3, 28, 294}, {4, 28, 381}, {5, 28, 468}};
-    gfx::Surface s(555, 20);
+    gfx::Surface s(555, 20, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     for (const Button& b : buttons) {
@@ -137,10 +141,10 @@ gfx::Surface CaptionStrip() {
     return s;
 }
 
-gfx::Surface ThumbStrip() {
+gfx::Surface ThumbStrip(int scale) {
     const uint32_t tops[3] = {0xFFFFFFFFu, 0xFFFFF4E0u, 0xFFE8E8E8u};
     const uint32_t bottoms[3] = {0xFFD0D0D0u, 0xFFFFC870u, 0xFFB0B0B0u};
-    gfx::Surface s(42, 21);
+    gfx::Surface s(42, 21, scale);
     gfx::Graphics g(s);
     g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
     for (int state = 0; state < 3; ++state) {
@@ -157,43 +161,54 @@ gfx::Surface ThumbStrip() {
     return s;
 }
 
-gfx::Surface AppIcon() {
-    gfx::Surface s(32, 32);
-    gfx::Graphics g(s);
-    g.SetSmoothingMode(gfx::SmoothingMode::AntiAlias);
-    const gfx::Path body = RoundRect(1, 1, 30, 30, 10);
-    g.FillPath(gfx::Brush::LinearFromRect({1, 1, 30, 30}, 0xFF3FA9F5u, 0xFF1C5FA8u,
-                                          gfx::GradientMode::Vertical, gfx::WrapMode::TileFlipXY),
-               body);
-    g.DrawPath(PenOf(0xFF164B85u, 1), body);
-    g.DrawRectangle(PenOf(kWhite, 2), {7, 9, 18, 13});  // a screen
-    gfx::Path play(gfx::FillMode::Winding);
-    play.AddLine({13, 12}, {20, 15.5f});
-    play.AddLine({20, 15.5f}, {13, 19});
-    play.AddLine({13, 19}, {13, 12});
-    g.FillPath(gfx::Brush::Solid(kWhite), play);
-    g.DrawLine(PenOf(kWhite, 2), {11, 26}, {21, 26});
-    return s;
-}
-
 std::vector<uint8_t> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A picture to embed: drawn here and written to its file, or read from a file another tool made.
 struct Picture {
-    const char* function;
-    const char* file;
-    gfx::Surface surface;
+    std::string function;
+    std::string file;  // from the source root
+    std::optional<gfx::Surface> surface;
 };
 
-// The pictures one unit embeds: PNG files in its art folder, byte constants in unit.cpp, declared
-// in unit.h (paths from the source root).
+// A picture drawn at its own size ("<name>Png", "<folder>/<file>.png"), and again at twice the
+// density ("<name>2xPng", "<folder>/<file>@2x.png").
+std::vector<Picture> BothDensities(const std::string& name, const std::string& folder,
+                                   const std::string& file, gfx::Surface (*draw)(int scale)) {
+    std::vector<Picture> both;
+    both.push_back({name + "Png", folder + "/" + file + ".png", draw(1)});
+    both.push_back({name + "2xPng", folder + "/" + file + "@2x.png", draw(2)});
+    return both;
+}
+
+// The program's icon at each size, as rsvg-convert rendered it from its SVG ("AppIcon<size>Png").
+std::vector<Picture> IconSizes(const std::vector<std::string>& sizes) {
+    std::vector<Picture> icons;
+    for (const std::string& size : sizes) {
+        icons.push_back(
+            {"AppIcon" + size + "Png", "resources/icons/searcher-" + size + ".png", std::nullopt});
+    }
+    return icons;
+}
+
+std::vector<Picture> Joined(std::vector<std::vector<Picture>> groups) {
+    std::vector<Picture> all;
+    for (std::vector<Picture>& group : groups) {
+        std::move(group.begin(), group.end(), std::back_inserter(all));
+    }
+    return all;
+}
+
+// The pictures one unit embeds as byte constants in unit.cpp, declared in unit.h (from the source
+// root): each with a function of its own, or, when the list has a name, all of them in one function
+// of that name.
 struct PictureSet {
-    std::string artFolder;
     std::string unit;
     std::string space;
     std::vector<Picture> pictures;
+    std::string list;
 };
 
 bool WriteSet(const std::string& root, const PictureSet& set) {
@@ -203,20 +218,32 @@ bool WriteSet(const std::string& root, const PictureSet& set) {
         "#include \"" +
         set.unit + ".h\"\n\nnamespace " + set.space + " {\n\nnamespace {\n\n";
     std::string functions;
+    std::string list = "const std::span<const uint8_t> k" + set.list + "[] = {";
     for (const Picture& p : set.pictures) {
-        const std::string path = root + "/" + set.artFolder + "/" + p.file;
-        if (!p.surface.WritePng(path)) {
+        const std::string path = root + "/" + p.file;
+        if (p.surface && !p.surface->WritePng(path)) {
             std::fprintf(stderr, "make_art: cannot write %s\n", path.c_str());
             return false;
         }
         const std::vector<uint8_t> bytes = ReadAll(path);
-        source += "const uint8_t k" + std::string(p.function) + "[] = {";
+        if (bytes.empty()) {
+            std::fprintf(stderr, "make_art: cannot read %s\n", path.c_str());
+            return false;
+        }
+        source += "const uint8_t k" + p.function + "[] = {";
         for (size_t i = 0; i < bytes.size(); ++i) {
             source += (i % 16 == 0 ? "\n    " : " ") + std::to_string(bytes[i]) + ",";
         }
         source += "\n};\n\n";
+        if (set.list.empty()) {
+            functions += "std::span<const uint8_t> " + p.function + "() { return k" + p.function + "; }\n";
+        }
+        list += "k" + p.function + ", ";
+    }
+    if (!set.list.empty()) {
+        source += list + "};\n\n";
         functions +=
-            "std::span<const uint8_t> " + std::string(p.function) + "() { return k" + p.function + "; }\n";
+            "std::span<const std::span<const uint8_t>> " + set.list + "() { return k" + set.list + "; }\n";
     }
     source += "}  // namespace\n\n" + functions + "\n}  // namespace " + set.space + "\n";
     std::ofstream out(root + "/" + set.unit + ".cpp", std::ios::binary);
@@ -227,21 +254,19 @@ bool WriteSet(const std::string& root, const PictureSet& set) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_art <source root>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_art <source root> <icon size>...\n");
         return 2;
     }
-    const PictureSet sets[] = {{"toolkit/art",
-                                "toolkit/art/ToolkitArt",
-                                "toolkit",
-                                {{"CaptionButtonStripPng", "caption_buttons.png", CaptionStrip()},
-                                 {"ProgressThumbStripPng", "progress_thumb.png", ThumbStrip()}}},
-                               {"resources/art",
-                                "resources/EmbeddedPictures",
-                                "resources",
-                                {{"PlayIconPng", "play.png", PlayIcon()},
-                                 {"MagnifierPng", "magnifier.png", Magnifier()},
-                                 {"AppIconPng", "app_icon.png", AppIcon()}}}};
+    const std::vector<std::string> iconSizes(argv + 2, argv + argc);
+    const PictureSet sets[] = {
+        {"toolkit/art/ToolkitArt", "toolkit",
+         Joined({BothDensities("CaptionButtonStrip", "toolkit/art", "caption_buttons", CaptionStrip),
+                 BothDensities("ProgressThumbStrip", "toolkit/art", "progress_thumb", ThumbStrip)})},
+        {"resources/EmbeddedPictures", "resources",
+         Joined({BothDensities("PlayIcon", "resources/art", "play", PlayIcon),
+                 BothDensities("Magnifier", "resources/art", "magnifier", Magnifier)})},
+        {"resources/AppIcon", "resources", IconSizes(iconSizes), "AppIconPngs"}};
     for (const PictureSet& set : sets) {
         if (!WriteSet(argv[1], set)) {
             return 1;

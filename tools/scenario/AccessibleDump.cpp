@@ -58,7 +58,10 @@ std::string TableJson(const ui::AccessibleTable& table) {
         for (int column = 0; column < table.ColumnCount(); ++column) {
             cells.push_back(table.Cell(row, column));
         }
-        rows += (row > 0 ? "," : "") + JsonStrings(cells);
+        if (row > 0) {
+            rows += ',';
+        }
+        rows += JsonStrings(cells);
     }
     return "{\"columns\":" + JsonStrings(titles) + ",\"rows\":[" + rows +
            "],\"selected\":" + std::to_string(table.selectedRow) + "}";
@@ -85,7 +88,10 @@ std::string AccessibleJson(const std::vector<ui::AccessibleNode>& nodes, const s
                            const std::string& suggestionsName) {
     std::string json;
     for (const ui::AccessibleNode& node : nodes) {
-        json += (json.empty() ? "" : ",") + NodeJson(node);
+        if (!json.empty()) {
+            json += ',';
+        }
+        json += NodeJson(node);
     }
     return "{\"event\":\"accessible\",\"keyword\":" + JsonString(keywordName) +
            ",\"suggestions\":" + JsonString(suggestionsName) + ",\"nodes\":[" + json + "]}";

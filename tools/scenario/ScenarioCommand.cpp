@@ -33,6 +33,7 @@ const std::map<std::string, Arguments, std::less<>>& CommandTable() {
         {"answer-dialog", {0, true, true}},
         {"resize", {2}},
         {"wait", {1}},
+        {"scale", {1}},
         {"dump", {}},
         {"accessible", {}},
         {"act", {0, true, true}},

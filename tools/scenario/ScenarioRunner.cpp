@@ -67,6 +67,9 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         system_.AdvanceClock(std::max(command.numbers[0], 0));
         return std::nullopt;
     }
+    if (name == "scale") {
+        return Scale(command.numbers[0]);
+    }
     if (name == "answer-menu") {
         system_.AnswerNextMenu(command.text);
         return std::nullopt;
@@ -109,6 +112,15 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
     } else {
         return Mouse(command);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioRunner::Scale(int scale) {
+    constexpr int kLargestScale = 4;
+    if (scale < 1 || scale > kLargestScale) {
+        return "a scale is 1 to " + std::to_string(kLargestScale);
+    }
+    system_.SetScale(scale);
     return std::nullopt;
 }
 

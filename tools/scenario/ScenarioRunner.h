@@ -32,6 +32,7 @@ class ScenarioRunner {
     // The error text, or nothing when the command ran.
     std::optional<std::string> Execute(const ScenarioCommand& command);
     std::optional<std::string> Start();
+    std::optional<std::string> Scale(int scale);
     std::optional<std::string> Mouse(const ScenarioCommand& command);
     std::optional<std::string> Key(const std::string& name);
     std::optional<std::string> Focus(const std::string& target);

@@ -34,8 +34,11 @@ struct WindowRecord {
     std::uint32_t exStyle = 0;
     std::map<std::string, std::intptr_t> props;
     std::optional<RoundRectRegion> region;
-    std::vector<std::uint8_t> icon;
-    std::unique_ptr<gfx::Surface> surface;  // made on first use
+    std::vector<std::vector<std::uint8_t>> icon;  // the same picture at several sizes
+    std::size_t smallIcon = 0;                    // the pictures WM_GETICON answers
+    std::size_t bigIcon = 0;
+    int scale = 1;                          // device pixels per logical pixel the program draws at
+    std::unique_ptr<gfx::Surface> surface;  // made on first use, at the scale
     Rect update;                            // what waits for WM_PAINT
     Rect painting;                          // what the WM_PAINT being handled was sent for
     std::string imeResult;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/gfx/Image.h"
+
 namespace platform::ui {
 namespace {
 
@@ -19,6 +21,32 @@ WindowPos PositionChange(Hwnd hwnd, const Rect& before, const Rect& now) {
         pos.flags |= kSwpNoMove;
     }
     return pos;
+}
+
+// The icon sizes WM_GETICON asks for, in pixels.
+constexpr int kSmallIconSize = 16;
+constexpr int kBigIconSize = 32;
+// A window keeps at most this many icon pictures: an icon handle holds the window and the picture.
+constexpr std::size_t kMostIconPictures = 255;
+
+LResult IconHandle(Hwnd hwnd, std::size_t picture) {
+    return static_cast<LResult>(hwnd) << 8 | static_cast<LResult>(picture + 1);
+}
+
+// The picture whose width is nearest the size (the first of equals); one that is no picture counts
+// as no width.
+std::size_t NearestPicture(const std::vector<std::vector<std::uint8_t>>& pictures, int size) {
+    std::size_t nearest = 0;
+    int distance = -1;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::unique_ptr<gfx::Image> image = gfx::Image::Decode(pictures[i]);
+        const int d = std::abs((image ? image->Width() : 0) - size);
+        if (distance < 0 || d < distance) {
+            nearest = i;
+            distance = d;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -55,6 +83,7 @@ Hwnd WindowSystemBase::CreateWindow(const WindowOptions& options) {
     window->reportedRect = window->rect;
     window->restoreRect = window->rect;
     windows_[hwnd] = std::move(window);
+    windows_[hwnd]->scale = DeviceScale(hwnd);
     ApplyBounds(hwnd);
     return hwnd;
 }
@@ -94,7 +123,7 @@ LResult WindowSystemBase::DefWindowProc(Hwnd hwnd, Message message, WParam wPara
         }
         return 0;
     }
-    return DefaultProcedure(*window, hwnd, message, lParam);
+    return DefaultProcedure(*window, hwnd, message, wParam, lParam);
 }
 
 // What the system does with a message no procedure handled: WM_CLOSE destroys the window, the main
@@ -102,7 +131,7 @@ LResult WindowSystemBase::DefWindowProc(Hwnd hwnd, Message message, WParam wPara
 // WM_GETMINMAXINFO tells the work area and the largest size, WM_GETICON answers the icon's handle,
 // WM_PAINT validates. Everything else gives 0.
 LResult WindowSystemBase::DefaultProcedure(const WindowRecord& window, Hwnd hwnd, Message message,
-                                           LParam lParam) {
+                                           WParam wParam, LParam lParam) {
     switch (message) {
         case kWmClose:
             DestroyWindow(hwnd);
@@ -131,7 +160,10 @@ LResult WindowSystemBase::DefaultProcedure(const WindowRecord& window, Hwnd hwnd
             return 0;
         }
         case kWmGetIcon:
-            return window.icon.empty() ? 0 : static_cast<LResult>(hwnd);
+            if (window.icon.empty()) {
+                return 0;
+            }
+            return IconHandle(hwnd, wParam == kIconSmall ? window.smallIcon : window.bigIcon);
         case kWmPaint:
             BeginPaint(hwnd);
             EndPaint(hwnd);
@@ -370,14 +402,24 @@ void WindowSystemBase::SetWindowText(Hwnd hwnd, const std::string& text) {
     ApplyTitle(hwnd);
 }
 
-void WindowSystemBase::SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) {
-    Record(hwnd).icon = std::move(imageBytes);
+void WindowSystemBase::SetWindowIcon(Hwnd hwnd, std::vector<std::vector<std::uint8_t>> pictures) {
+    WindowRecord& window = Record(hwnd);
+    if (pictures.size() > kMostIconPictures) {
+        pictures.resize(kMostIconPictures);
+    }
+    window.icon = std::move(pictures);
+    window.smallIcon = NearestPicture(window.icon, kSmallIconSize);
+    window.bigIcon = NearestPicture(window.icon, kBigIconSize);
     ApplyIcon(hwnd);
 }
 
 const std::vector<std::uint8_t>* WindowSystemBase::IconBytes(LResult iconHandle) const {
-    const WindowRecord* window = FindRecord(static_cast<Hwnd>(iconHandle));
-    return window != nullptr && !window->icon.empty() ? &window->icon : nullptr;
+    const WindowRecord* window = FindRecord(static_cast<Hwnd>(iconHandle >> 8));
+    const auto picture = static_cast<std::size_t>(iconHandle & 0xFF);
+    if (window == nullptr || picture == 0 || picture > window->icon.size()) {
+        return nullptr;
+    }
+    return &window->icon[picture - 1];
 }
 
 std::uint32_t WindowSystemBase::GetStyle(Hwnd hwnd) const {
@@ -440,9 +482,26 @@ gfx::Surface& WindowSystemBase::WindowSurface(Hwnd hwnd) {
     WindowRecord& window = Record(hwnd);
     if (!window.surface) {
         const Size max = MaxTrackSize();
-        window.surface = std::make_unique<gfx::Surface>(max.width, max.height);
+        window.surface = std::make_unique<gfx::Surface>(max.width, max.height, window.scale);
     }
     return *window.surface;
+}
+
+void WindowSystemBase::ChangeScale(Hwnd hwnd) {
+    WindowRecord& window = Record(hwnd);
+    const int scale = DeviceScale(hwnd);
+    if (scale == window.scale) {
+        return;
+    }
+    window.scale = scale;
+    if (window.surface) {
+        const Size max = MaxTrackSize();
+        *window.surface = gfx::Surface(max.width, max.height, scale);
+    }
+    Rect rect = window.rect;
+    const int dpi = kDpiAtScale1 * scale;
+    Dispatch(hwnd, kWmDpiChanged, static_cast<WParam>(MakeLParam(dpi, dpi)), reinterpret_cast<LParam>(&rect));
+    InvalidateRect(hwnd, std::nullopt);
 }
 
 void WindowSystemBase::InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) {

@@ -2,8 +2,8 @@
 // and destroy, the procedures and the default procedure with the system commands, send, timers,
 // capture and mouse-leave tracking, geometry with the one cap to the largest tracking size, the
 // show, maximise, minimise and restore states, texts, styles, properties, regions, icons, each
-// window's drawing surface and its update rectangle, and the accessible description of its drawn
-// controls with what changed in it.
+// window's drawing surface at its scale and its update rectangle, and the accessible description of
+// its drawn controls with what changed in it.
 //
 // A backend derives from it and supplies the hooks below: its own window record, the clock, where
 // the pointer is, how input is posted, and how its native windows follow the state the base keeps
@@ -56,7 +56,7 @@ class WindowSystemBase : public WindowSystem {
     bool IsIconic(Hwnd hwnd) const final;
     std::string GetWindowText(Hwnd hwnd) const final;
     void SetWindowText(Hwnd hwnd, const std::string& text) final;
-    void SetWindowIcon(Hwnd hwnd, std::vector<std::uint8_t> imageBytes) final;
+    void SetWindowIcon(Hwnd hwnd, std::vector<std::vector<std::uint8_t>> pictures) final;
     const std::vector<std::uint8_t>* IconBytes(LResult iconHandle) const final;
     std::uint32_t GetStyle(Hwnd hwnd) const final;
     void SetStyle(Hwnd hwnd, std::uint32_t style) final;
@@ -107,6 +107,10 @@ class WindowSystemBase : public WindowSystem {
     Hwnd WindowNeedingPaint() const;
     // Sends WM_PAINT for the window's update rectangle, which BeginPaint then returns.
     void SendPaint(Hwnd hwnd);
+    // The window's screen has another scale than the program draws at: the surface is made anew at
+    // the new scale, the program hears WM_DPICHANGED and the whole window waits for WM_PAINT.
+    // Nothing happens when the scale is the same.
+    void ChangeScale(Hwnd hwnd);
 
   private:
     // --- what a backend supplies ---
@@ -119,6 +123,8 @@ class WindowSystemBase : public WindowSystem {
                                   LParam lParam);
     // The clock timers run on, in milliseconds.
     virtual std::int64_t ClockNow() const = 0;
+    // Device pixels per logical pixel of the screen the window is on now.
+    virtual int DeviceScale(Hwnd hwnd) const = 0;
     // Whether the pointer is over the window's drawing area.
     virtual bool PointerOver(Hwnd hwnd) const = 0;
     // Posts WM_MOUSELEAVE the way the backend posts input.
@@ -145,7 +151,8 @@ class WindowSystemBase : public WindowSystem {
     virtual void ApplyAccessibleChange(Hwnd) {}
 
     // The system's own steps.
-    LResult DefaultProcedure(const WindowRecord& window, Hwnd hwnd, Message message, LParam lParam);
+    LResult DefaultProcedure(const WindowRecord& window, Hwnd hwnd, Message message, WParam wParam,
+                             LParam lParam);
     void SysCommand(Hwnd hwnd, WParam command);
     void Maximize(Hwnd hwnd);
     void Restore(Hwnd hwnd);

@@ -1,7 +1,8 @@
-// The program's start-up, film search, episode listing, layout and failure reporting, driven
-// through the scenario runner against a service on loopback.
+// The program's start-up, film search, episode listing, layout and failure reporting, and the
+// program on a screen of scale 2, driven through the scenario runner against a service on loopback.
 #include "platform/gfx/Image.h"
 #include "tests/app/scenario/ScenarioFixture.h"
+#include "tests/support/DensityChecks.h"
 
 namespace scenario_testing {
 namespace {
@@ -24,7 +25,48 @@ class SearchScenarioTest : public ScenarioFixture {
     static std::string Search(const std::string& keyword) {
         return "start\nfocus keyword\ntype " + keyword + "\nkey Enter\n";
     }
+
+    // Searches, lists the first film and moves the mouse away from the lists.
+    static std::string SearchAndList() {
+        return Search("西游") + "click 100 " + std::to_string(RowY(1)) + "\nmove 400 400\nwait 2000\n";
+    }
+
+    // The window's device pixels at the end of the script, from a screenshot.
+    platform::gfx::Surface Shot(const std::string& script, const std::string& name) {
+        const std::string path = (Folder() / name).string();
+        Run(script + "screenshot " + path + "\n");
+        const std::unique_ptr<platform::gfx::Image> image = platform::gfx::Image::LoadFile(path);
+        EXPECT_NE(image, nullptr);
+        return image ? image->Frame() : platform::gfx::Surface(0, 0);
+    }
 };
+
+// A pixel of the main window after a listing, in logical pixels; a flat one is a fill that covers
+// its whole logical pixel at any scale.
+struct WindowFact {
+    const char* what;
+    int x;
+    int y;
+    std::uint32_t argb;
+    bool flat;
+};
+
+constexpr WindowFact kListingFacts[] = {
+    {"rounded corner left out", 0, 0, 0x00000000, true},
+    {"skin colour under the top band", 600, 90, 0xFF479EDF, true},
+    {"keyword panel", 100, 50, 0xFFEBF4FC, true},
+    {"close button glyph", 662, 11, 0xFFFFFFFF, false},
+    {"frame outline, left", 0, 200, 0xFF235376, false},
+    {"frame outline, right", 684, 300, 0xFF235376, false},
+    {"selected film row", 150, RowY(1) - 3, 0xFFA4D3FA, true},
+    {"empty part of the film list", 150, 300, 0xFFD6EAF8, true},
+    {"empty part of the episode list", 400, 300, 0xFFD6EAF8, true},
+};
+
+bool SamePixels(const platform::gfx::Surface& a, const platform::gfx::Surface& b) {
+    return a.DeviceWidth() == b.DeviceWidth() && a.DeviceHeight() == b.DeviceHeight() &&
+           std::equal(a.Pixels(), a.Pixels() + a.DeviceWidth() * a.DeviceHeight(), b.Pixels());
+}
 
 TEST_F(SearchScenarioTest, StartsWithHintDisclaimerQvodAndTheStartPage) {
     const Json state = State(Run("start\ndump\n"));
@@ -195,26 +237,64 @@ TEST_F(SearchScenarioTest, WindowAfterAListingShowsItsPartsWhereTheyBelong) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->Width(), 685);
     EXPECT_EQ(image->Height(), 525);
-    struct Fact {
-        const char* what;
-        int x;
-        int y;
-        std::uint32_t argb;
-    };
-    const Fact facts[] = {
-        {"rounded corner left out", 0, 0, 0x00000000},
-        {"skin colour under the top band", 600, 90, 0xFF479EDF},
-        {"keyword panel", 100, 50, 0xFFEBF4FC},
-        {"close button glyph", 662, 11, 0xFFFFFFFF},
-        {"frame outline, left", 0, 200, 0xFF235376},
-        {"frame outline, right", 684, 300, 0xFF235376},
-        {"selected film row", 150, RowY(1) - 3, 0xFFA4D3FA},
-        {"empty part of the film list", 150, 300, 0xFFD6EAF8},
-        {"empty part of the episode list", 400, 300, 0xFFD6EAF8},
-    };
-    for (const Fact& fact : facts) {
+    for (const WindowFact& fact : kListingFacts) {
         EXPECT_EQ(image->GetPixel(fact.x, fact.y), fact.argb) << fact.what;
     }
+}
+
+// --- on a screen of scale 2 ---
+
+TEST_F(SearchScenarioTest, ClicksAndPlacesStayInLogicalPixelsAtScale2) {
+    const Json state = State(Run("scale 2\n" + SearchAndList() + "dump\n"));
+    EXPECT_EQ(state["films"]["rect"], Json::parse("[2,101,250,385]"));
+    EXPECT_EQ(state["films"]["selected"], 1);
+    EXPECT_EQ(state["episodes"]["rows"].size(), 3u);
+}
+
+// The window at scale 2 is 1370 x 1050 device pixels. Fills cover whole logical pixels with the
+// colours they have at scale 1; texts are drawn at device resolution.
+TEST_F(SearchScenarioTest, TheWindowIsDrawnInDevicePixelsAtScale2) {
+    const platform::gfx::Surface shot = Shot("scale 2\n" + SearchAndList(), "dense.png");
+    ASSERT_EQ(shot.Width(), 1370);
+    ASSERT_EQ(shot.Height(), 1050);
+    for (const WindowFact& fact : kListingFacts) {
+        for (int dy = 0; dy < 2 && fact.flat; ++dy) {
+            for (int dx = 0; dx < 2; ++dx) {
+                EXPECT_EQ(shot.Pixel(2 * fact.x + dx, 2 * fact.y + dy), fact.argb) << fact.what;
+            }
+        }
+    }
+    platform::gfx::Surface dense(685, 525, 2);
+    std::copy_n(shot.Pixels(), 1370 * 1050, dense.Pixels());
+    const struct {
+        const char* what;
+        int left, top, width, height;
+    } texts[] = {
+        {"title", 26, 6, 150, 17}, {"episode row", 262, RowY(1) - 7, 40, 14}, {"status", 5, 500, 200, 20}};
+    for (const auto& text : texts) {
+        const testing_support::InkOfBlocks ink = testing_support::ReadInk(
+            dense, text.left, text.top, text.width, text.height, dense.Pixel(text.left, text.top));
+        EXPECT_GT(ink.inked, 20) << text.what;
+        EXPECT_GT(ink.split * 2, ink.inked) << text.what << ": edges run inside logical pixels";
+    }
+}
+
+// Moving to a screen of another scale draws the whole window again at that scale: what it shows
+// then does not depend on the scale the program started at.
+TEST_F(SearchScenarioTest, MovingBetweenScalesRedrawsTheWholeWindow) {
+    const platform::gfx::Surface startedDense =
+        Shot("scale 2\n" + SearchAndList() + "scale 1\nscale 2\nwait 1000\n", "started-dense.png");
+    const platform::gfx::Surface movedDense =
+        Shot(SearchAndList() + "scale 2\nwait 1000\n", "moved-dense.png");
+    ASSERT_EQ(movedDense.Width(), 1370);
+    EXPECT_TRUE(SamePixels(startedDense, movedDense));
+
+    const platform::gfx::Surface startedOrdinary =
+        Shot(SearchAndList() + "scale 2\nscale 1\nwait 1000\n", "started-ordinary.png");
+    const platform::gfx::Surface movedBack =
+        Shot("scale 2\n" + SearchAndList() + "scale 1\nwait 1000\n", "moved-back.png");
+    ASSERT_EQ(movedBack.Width(), 685);
+    EXPECT_TRUE(SamePixels(startedOrdinary, movedBack));
 }
 
 }  // namespace

@@ -114,6 +114,77 @@ TEST(AlphaBlendTest, FullAlphaCopiesAndZeroKeeps) {
     }
 }
 
+// A dense surface whose every device pixel is distinct.
+Surface NumberedDevicePixels(int w, int h, int scale) {
+    Surface s(w, h, scale);
+    for (int y = 0; y < s.DeviceHeight(); ++y) {
+        for (int x = 0; x < s.DeviceWidth(); ++x) {
+            s.Pixels()[y * s.DeviceWidth() + x] = 0xFF000000u | static_cast<uint32_t>(y << 8 | x);
+        }
+    }
+    return s;
+}
+
+TEST(SurfaceTest, AScaleGivesDevicePixelsUnderTheLogicalSize) {
+    Surface s(3, 2, 2);
+    EXPECT_EQ(s.Width(), 3);
+    EXPECT_EQ(s.Height(), 2);
+    EXPECT_EQ(s.Scale(), 2);
+    EXPECT_EQ(s.DeviceWidth(), 6);
+    EXPECT_EQ(s.DeviceHeight(), 4);
+    s.Pixels()[3 * 6 + 5] = 0xFF0000FFu;  // the bottom-right device pixel
+    s.Pixels()[2 * 6 + 4] = 0xFFFF0000u;  // the top-left device pixel of logical pixel (2, 1)
+    EXPECT_EQ(s.DevicePixel(5, 3), 0xFF0000FFu);
+    EXPECT_EQ(s.Pixel(2, 1), 0xFFFF0000u);
+    EXPECT_EQ(s.DevicePixel(6, 0), 0u);
+    EXPECT_EQ(s.Pixel(3, 0), 0u);
+    EXPECT_EQ(Surface(2, 2, 0).Scale(), 1);
+    EXPECT_EQ(Surface(-1, 2, 2).DeviceWidth(), 0);
+}
+
+// At scale 2 a copy of logical pixels moves their device pixels, clipped as at scale 1.
+TEST(BitBltTest, CopiesEveryDevicePixelOfTheLogicalRectangleAtScale2) {
+    struct Case {
+        int dx, dy, w, h, sx, sy;
+    };
+    const Case cases[] = {{1, 2, 3, 2, 4, 5}, {-2, -1, 5, 4, 0, 0}, {6, 6, 5, 5, 1, 1}, {0, 0, 5, 5, -3, -2}};
+    for (const Case& c : cases) {
+        const Surface src = NumberedDevicePixels(8, 8, 2);
+        Surface dst(8, 8, 2);
+        BitBlt(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool inside =
+                    x / 2 >= c.dx && x / 2 < c.dx + c.w && y / 2 >= c.dy && y / 2 < c.dy + c.h;
+                const uint32_t want =
+                    inside ? src.DevicePixel(x - 2 * c.dx + 2 * c.sx, y - 2 * c.dy + 2 * c.sy) : 0u;
+                ASSERT_EQ(dst.DevicePixel(x, y), want)
+                    << x << "," << y << " case dx=" << c.dx << " sx=" << c.sx;
+            }
+        }
+    }
+}
+
+TEST(AlphaBlendTest, MixesEveryDevicePixelAtScale2) {
+    Surface src(2, 1, 2);
+    src.Fill(0x40FF8000u);
+    Surface dst(2, 1, 2);
+    dst.Fill(0xFF0000FFu);
+    AlphaBlend(dst, 0, 0, 1, 1, src, 0, 0, 128);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(dst.DevicePixel(0, y), 0x9F80407Fu);
+        EXPECT_EQ(dst.DevicePixel(1, y), 0x9F80407Fu);
+        EXPECT_EQ(dst.DevicePixel(2, y), 0xFF0000FFu);
+    }
+}
+
+// Buffers of one window share its scale; a copy between scales is a fault of the program.
+TEST(BitBltDeathTest, SurfacesOfTwoScalesEndTheProgram) {
+    const Surface src(4, 4, 2);
+    Surface dst(4, 4);
+    EXPECT_DEATH(BitBlt(dst, 0, 0, 4, 4, src, 0, 0), "BitBlt: surfaces of scale 1 and 2");
+}
+
 TEST(SurfaceTest, WritesPng) {
     Surface s(4, 4);
     s.Fill(0xFF00FF00u);

@@ -218,5 +218,33 @@ TEST(ImageFromPixelsTest, FormatsAndBounds) {
     EXPECT_FALSE(Image::FromPixels(2, 1, 8, bytes, 0x21808));  // 24-bit formats are not supported
 }
 
+// The dense version is the same picture at exactly twice the width and height, still; the image keeps
+// its own size and pixels, and a copy keeps the dense version.
+TEST(ImageDenseTest, TakesOnlyAStillPictureOfTwiceTheSize) {
+    const auto Blank = [](int w, int h) { return Image::FromPixels(w, h, 0, nullptr, 0x26200A); };
+    const auto image = Blank(3, 2);
+    EXPECT_FALSE(image->SetDense(*Blank(6, 5)));
+    EXPECT_FALSE(image->SetDense(*Blank(3, 2)));
+    EXPECT_EQ(image->Dense(), nullptr);
+    const testgif::Builder builder(6, 4, kPalette);
+    EXPECT_FALSE(image->SetDense(
+        *Image::Decode(builder.Build({{0, 0, 6, 4, std::vector<uint8_t>(24, 1), 5, 1, -1}}))));
+    const auto gif =
+        Image::Decode(testgif::Builder(3, 2, kPalette).Build({{0, 0, 3, 2, {0, 0, 0, 0, 0, 0}, 5, 1, -1}}));
+    ASSERT_TRUE(gif);
+    EXPECT_FALSE(gif->SetDense(*Blank(6, 4)));
+
+    Surface pixels(6, 4);
+    pixels.Fill(0xFF00FF00u);
+    ASSERT_TRUE(image->SetDense(*Image::FromSurface(std::move(pixels))));
+    ASSERT_NE(image->Dense(), nullptr);
+    EXPECT_EQ(image->Dense()->Width(), 3);
+    EXPECT_EQ(image->Dense()->Frame().Scale(), 2);
+    EXPECT_EQ(image->Dense()->Frame().DevicePixel(5, 3), 0xFF00FF00u);
+    EXPECT_EQ(image->Width(), 3);
+    EXPECT_EQ(image->GetPixel(2, 1), 0u);
+    EXPECT_NE(image->Clone()->Dense(), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::gfx

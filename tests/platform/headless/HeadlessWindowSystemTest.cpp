@@ -270,9 +270,59 @@ TEST_F(HeadlessWindowSystemTest, ScreenImageIsMaskedByTheRoundRegion) {
     EXPECT_EQ(image.Pixel(100, 99), 0xFF112233u);
 }
 
+// A window on a dense screen has its surface and screen image at the screen's scale; the region
+// cuts whole logical pixels.
+TEST_F(HeadlessWindowSystemTest, ADenseScreensWindowsAreDrawnInDevicePixels) {
+    HeadlessWindowSystem dense({.scale = 2});
+    const Hwnd w = dense.CreateWindow({ui::RectFromXYWH(10, 10, 30, 20), "", false});
+    EXPECT_EQ(dense.WindowSurface(w).Scale(), 2);
+    EXPECT_EQ(dense.WindowSurface(w).Width(), 1024);
+    dense.WindowSurface(w).Fill(0xFF112233);
+    dense.SetWindowRegion(w, ui::RoundRectRegion{{0, 0, 31, 21}, 5, 5});
+    const gfx::Surface image = dense.ScreenImage(w);
+    EXPECT_EQ(image.Width(), 30);
+    EXPECT_EQ(image.DeviceWidth(), 60);
+    EXPECT_EQ(image.DevicePixel(1, 1), 0u);
+    EXPECT_EQ(image.DevicePixel(4, 0), 0xFF112233u);
+    EXPECT_EQ(image.DevicePixel(5, 1), 0xFF112233u);
+    EXPECT_EQ(image.DevicePixel(59, 20), 0xFF112233u);
+}
+
+// The screen's scale changes under the windows: each surface is made anew at the new scale where it
+// was, the window hears WM_DPICHANGED with the new dots per inch and its rectangle, and repaints.
+TEST_F(HeadlessWindowSystemTest, AChangeOfScaleRemakesTheSurfaceAndTellsTheWindow) {
+    gfx::Surface* surface = &system.WindowSurface(hwnd);
+    surface->Fill(0xFF112233);
+    ui::Rect told;
+    system.SetWindowProc(hwnd, [&](Hwnd h, Message m, WParam w, LParam l) {
+        seen.push_back({m, w, l});
+        if (m == ui::kWmDpiChanged) {
+            told = *reinterpret_cast<const ui::Rect*>(l);
+        }
+        return system.DefWindowProc(h, m, w, l);
+    });
+    system.SetScale(2);
+    system.ProcessPendingMessages();
+    EXPECT_EQ(&system.WindowSurface(hwnd), surface);
+    EXPECT_EQ(surface->Scale(), 2);
+    EXPECT_EQ(surface->Pixel(0, 0), 0u);
+    ASSERT_EQ(Messages({ui::kWmDpiChanged, ui::kWmPaint}),
+              (std::vector<Message>{ui::kWmDpiChanged, ui::kWmPaint}));
+    EXPECT_EQ(seen.front().wParam, static_cast<WParam>(192 | 192 << 16));
+    EXPECT_EQ(told, system.GetWindowRect(hwnd));
+
+    seen.clear();
+    system.SetScale(2);
+    system.ProcessPendingMessages();
+    EXPECT_TRUE(Messages({ui::kWmDpiChanged}).empty());
+    system.SetScale(1);
+    EXPECT_EQ(surface->Scale(), 1);
+    EXPECT_EQ(Messages({ui::kWmDpiChanged}).size(), 1u);
+}
+
 TEST_F(HeadlessWindowSystemTest, IconPropertiesAndStyles) {
     EXPECT_EQ(system.SendMessage(hwnd, ui::kWmGetIcon, ui::kIconSmall, 0), 0);
-    system.SetWindowIcon(hwnd, {1, 2, 3});
+    system.SetWindowIcon(hwnd, {{1, 2, 3}});
     ui::LResult icon = system.SendMessage(hwnd, ui::kWmGetIcon, ui::kIconSmall, 0);
     ASSERT_NE(system.IconBytes(icon), nullptr);
     EXPECT_EQ(*system.IconBytes(icon), (std::vector<std::uint8_t>{1, 2, 3}));

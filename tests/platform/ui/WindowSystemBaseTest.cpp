@@ -5,8 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/gfx/Surface.h"
+#include "tests/support/TempPath.h"
 
 namespace platform::ui {
 namespace {
@@ -68,6 +73,7 @@ class FakeWindowSystem final : public WindowSystemBase {
         return proc(hwnd, message, wParam, lParam);
     }
     std::int64_t ClockNow() const override { return clock; }
+    int DeviceScale(Hwnd) const override { return 1; }
     bool PointerOver(Hwnd) const override { return pointerOver; }
     void PostMouseLeave(Hwnd hwnd) override { posted.push_back(hwnd); }
     void BeginMoveDrag(Hwnd hwnd) override { Log("move", hwnd); }
@@ -266,7 +272,7 @@ TEST_F(WindowSystemBaseTest, TimersRunOnTheBackendsClockAndProceduresThroughItsH
 TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend) {
     system.log.clear();
     system.SetWindowText(hwnd, "renamed");
-    system.SetWindowIcon(hwnd, {1, 2, 3});
+    system.SetWindowIcon(hwnd, {{1, 2, 3}});
     system.SetWindowRegion(hwnd, RoundRectRegion{{0, 0, 300, 200}, 10, 10});
     system.SetExStyle(hwnd, kWsExLayered);
     system.SetProp(hwnd, "tag", 42);
@@ -278,6 +284,38 @@ TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend
     EXPECT_EQ(system.GetProp(hwnd, "tag"), 42);
     EXPECT_EQ(system.GetProp(hwnd, "other"), 0);
     EXPECT_EQ(system.WindowSurface(hwnd).Width(), kLargest.width);
+}
+
+// The PNG bytes of a square picture of the size.
+std::vector<std::uint8_t> SquarePng(int size) {
+    gfx::Surface picture(size, size);
+    picture.Fill(0xFF102030u);
+    const std::string path = testsupport::TempPath("icon.png");
+    EXPECT_TRUE(picture.WritePng(path));
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// WM_GETICON answers the picture nearest 16 pixels for the small icon and nearest 32 for the big
+// one, whatever the order of the list; one picture answers both.
+TEST_F(WindowSystemBaseTest, TheSmallAndBigIconsAreThePicturesNearestTheirSizes) {
+    const std::vector<std::uint8_t> p48 = SquarePng(48), p32 = SquarePng(32), p16 = SquarePng(16);
+    const std::vector<std::uint8_t> broken{1, 2, 3};
+    system.SetWindowIcon(hwnd, {p48, broken, p32, p16});
+    const LResult small = system.SendMessage(hwnd, kWmGetIcon, kIconSmall, 0);
+    const LResult big = system.SendMessage(hwnd, kWmGetIcon, kIconBig, 0);
+    ASSERT_NE(system.IconBytes(small), nullptr);
+    ASSERT_NE(system.IconBytes(big), nullptr);
+    EXPECT_EQ(*system.IconBytes(small), p16);
+    EXPECT_EQ(*system.IconBytes(big), p32);
+
+    system.SetWindowIcon(hwnd, {p48});
+    EXPECT_EQ(*system.IconBytes(system.SendMessage(hwnd, kWmGetIcon, kIconSmall, 0)), p48);
+    EXPECT_EQ(*system.IconBytes(system.SendMessage(hwnd, kWmGetIcon, kIconBig, 0)), p48);
+    EXPECT_EQ(system.IconBytes(small + 5), nullptr);
+    EXPECT_EQ(system.IconBytes(0), nullptr);
+    system.SetWindowIcon(hwnd, {});
+    EXPECT_EQ(system.SendMessage(hwnd, kWmGetIcon, kIconSmall, 0), 0);
 }
 
 // The backend hears once that the description went stale, then reads it when it chooses: several

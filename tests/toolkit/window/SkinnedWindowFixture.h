@@ -1,5 +1,6 @@
 // A headless main window taken over by a skinned window, and a probe control that records what it
-// receives and fills its rectangle with one colour.
+// receives and fills its rectangle with one colour. DenseSkinnedWindowTest puts the window on a
+// screen of scale 2.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 #include "platform/gfx/Blit.h"
 #include "platform/headless/HeadlessWindowSystem.h"
-#include "resources/EmbeddedPictures.h"
+#include "resources/AppIcon.h"
 #include "toolkit/core/Control.h"
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -62,7 +63,7 @@ class ProbeControl final : public Control {
     void Paint(ui::LParam lParam, int extra) {
         HostWindowRecord& host = HostWindows().At(hostIndex);
         const ui::Rect r = TruncatedRect(rect);
-        gfx::Surface block(r.Width(), r.Height());
+        gfx::Surface block(r.Width(), r.Height(), host.compositionDc->Scale());
         block.Fill(colour_);
         gfx::BitBlt(*host.compositionDc, r.left, r.top, r.Width(), r.Height(), block, 0, 0);
         if (extra == 0 && lParam == 0 && host.hostObject->WindowFadeRunning() == 0) {
@@ -89,7 +90,11 @@ class SkinnedWindowTest : public ::testing::Test {
         ToolkitStartup();
         hwnd = system.CreateWindow(
             {ui::RectFromXYWH(100, 80, kWidth, kHeight), "霁桐影视资源搜索器 Beta2", true});
-        system.SetWindowIcon(hwnd, {resources::AppIconPng().begin(), resources::AppIconPng().end()});
+        std::vector<std::vector<std::uint8_t>> icon;
+        for (const std::span<const std::uint8_t> size : resources::AppIconPngs()) {
+            icon.emplace_back(size.begin(), size.end());
+        }
+        system.SetWindowIcon(hwnd, std::move(icon));
         // What reaches the window's own procedure once the skinned window has taken it over.
         system.SetWindowProc(hwnd, [this](ui::Hwnd h, ui::Message m, ui::WParam w, ui::LParam l) {
             passedOn.push_back(m);
@@ -128,6 +133,14 @@ class SkinnedWindowTest : public ::testing::Test {
     ui::Hwnd hwnd = ui::kNoWindow;
     std::vector<ui::Message> passedOn;
     std::unique_ptr<SkinnedWindow> skinned;
+};
+
+class DenseSkinnedWindowTest : public SkinnedWindowTest {
+  protected:
+    void SetUp() override {
+        system.SetScale(2);
+        SkinnedWindowTest::SetUp();
+    }
 };
 
 }  // namespace toolkit::testing

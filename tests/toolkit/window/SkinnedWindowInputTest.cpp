@@ -92,6 +92,37 @@ TEST_F(SkinnedWindowInputTest, PressAndReleaseOnOneControlClicks) {
     EXPECT_TRUE(a.HasFocus());
 }
 
+// On a screen of scale 2 a control is hit in its rectangle of logical pixels, where it draws.
+class DenseSkinnedWindowInputTest : public SkinnedWindowInputTest {
+  protected:
+    void SetUp() override {
+        system.SetScale(2);
+        SkinnedWindowInputTest::SetUp();
+    }
+};
+
+TEST_F(DenseSkinnedWindowInputTest, ControlsAreHitInTheirLogicalRectangles) {
+    const ui::Point inside[] = {{100, 100}, {199, 149}};
+    const ui::Point outside[] = {{99, 120}, {200, 120}, {150, 150}};
+    for (const ui::Point p : inside) {
+        events.clear();
+        system.Click(At(p.x, p.y));
+        EXPECT_EQ(std::count(events.begin(), events.end(), Event{"click", a.GetId(), kKindTextButton}), 1)
+            << p.x << "," << p.y;
+    }
+    for (const ui::Point p : outside) {
+        events.clear();
+        system.Click(At(p.x, p.y));
+        EXPECT_EQ(std::count(events.begin(), events.end(), Event{"click", a.GetId(), kKindTextButton}), 0)
+            << p.x << "," << p.y;
+    }
+    const gfx::Surface screen = system.ScreenImage(hwnd);
+    EXPECT_EQ(screen.DevicePixel(200, 200), 0xFF0000FFu);
+    EXPECT_EQ(screen.DevicePixel(399, 299), 0xFF0000FFu);
+    EXPECT_NE(screen.DevicePixel(400, 299), 0xFF0000FFu);
+    EXPECT_NE(screen.DevicePixel(199, 200), 0xFF0000FFu);
+}
+
 TEST_F(SkinnedWindowInputTest, TheCaptureKeepsThePressedControlUntilRelease) {
     system.MouseDown(At(150, 120));
     EXPECT_EQ(system.GetCapture(), hwnd);

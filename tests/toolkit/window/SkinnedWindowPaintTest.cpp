@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "SkinnedWindowFixture.h"
+#include "tests/support/DensityChecks.h"
 #include "tests/support/TempPath.h"
 #include "toolkit/core/ControlPaint.h"
 #include "toolkit/core/ToolkitMessages.h"
@@ -262,6 +263,94 @@ TEST_F(SkinnedWindowPaintTest, RepaintRequestsAndPresentationCopies) {
 TEST_F(SkinnedWindowPaintTest, AnObjectThatWasNotSetUpDoesNotRedraw) {
     SkinnedWindow fresh;
     EXPECT_EQ(fresh.Redraw(), 0);
+}
+
+// --- the scale of the screen ---
+
+// On a screen of scale 2 the buffers take the window surface's scale: the colour covers whole
+// logical pixels, the corners are cut by logical pixels, the title is text at device resolution and
+// the caption buttons draw their dense pictures.
+TEST_F(DenseSkinnedWindowTest, TheProgramsWindowIsDrawnInDevicePixels) {
+    AttachAsProgram();
+    for (const gfx::Surface* buffer :
+         {Host().windowDc, Host().presentationDc, Host().backgroundDc, Host().compositionDc}) {
+        EXPECT_EQ(buffer->Scale(), 2);
+    }
+    const gfx::Surface screen = system.ScreenImage(hwnd);
+    ASSERT_EQ(screen.DeviceWidth(), 2 * kWidth);
+    const testing_support::InkOfBlocks plain =
+        testing_support::ReadInk(screen, 300, 200, 200, 100, kProgramArgb);
+    EXPECT_EQ(plain.inked, 0);
+    EXPECT_EQ(screen.DevicePixel(1, 1), 0u);
+    EXPECT_EQ(screen.DevicePixel(2 * kWidth - 1, 2 * kHeight - 1), 0u);
+    const testing_support::InkOfBlocks title = testing_support::ReadInk(screen, 26, 6, 300, 17, kProgramArgb);
+    ASSERT_GT(title.inked, 100);
+    EXPECT_GT(title.split * 2, title.inked) << "the title's edges run inside logical pixels";
+    const auto* strip = reinterpret_cast<const gfx::Image*>(system.GetProp(hwnd, kCaptionStripProperty));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->Dense(), nullptr);
+}
+
+// A layered window at scale 2 pushes its device pixels: the composition at its opacity, blended
+// onto what showed, covers every device pixel of the body, the first time and after a new opacity.
+TEST_F(DenseSkinnedWindowTest, ALayeredWindowPushesEveryDevicePixelAtItsOpacity) {
+    const auto expectBodyAlpha = [this](std::uint32_t alpha) {
+        const gfx::Surface screen = system.ScreenImage(hwnd);
+        ASSERT_EQ(screen.Scale(), 2);
+        const std::uint32_t body = screen.Pixel(kWidth / 2, kHeight / 2);
+        EXPECT_EQ(body >> 24, alpha);
+        EXPECT_EQ(testing_support::ReadInk(screen, 100, 100, 600, 300, body).inked, 0) << alpha;
+    };
+    AttachAsProgram({.backgroundColour = kProgramColour, .opacity = 200});
+    EXPECT_GE(system.LayeredUpdateCount(hwnd), 1);
+    const std::uint32_t first = BlendPixel(200, 0, 200);
+    expectBodyAlpha(first);
+    EXPECT_EQ(skinned->Opacity(120), 120);
+    expectBodyAlpha(BlendPixel(120, first, 120));
+}
+
+// Moving to a screen of scale 2 draws the whole window again at that scale, its controls included;
+// back at scale 1 it is the same picture as before, byte for byte.
+TEST_F(SkinnedWindowPaintTest, AChangeOfScaleRedrawsTheWholeWindowAtTheNewScale) {
+    AttachAsProgram();
+    ProbeControl probe(0xFF112233);
+    probe.Create(hwnd, {100, 100, 20, 20});
+    skinned->Redraw();
+    const gfx::Surface before = system.ScreenImage(hwnd);
+
+    system.SetScale(2);
+    system.ProcessPendingMessages();
+    const gfx::Surface dense = system.ScreenImage(hwnd);
+    EXPECT_EQ(Host().compositionDc->Scale(), 2);
+    ASSERT_EQ(dense.Scale(), 2);
+    EXPECT_EQ(dense.DevicePixel(200, 200), 0xFF112233u);
+    EXPECT_EQ(dense.DevicePixel(239, 239), 0xFF112233u);
+    EXPECT_EQ(dense.DevicePixel(240, 239), kProgramArgb);
+    EXPECT_EQ(dense.DevicePixel(600, 600), kProgramArgb);
+    EXPECT_TRUE(AnyPixelDiffers(dense, {26, 6, 300, 23}, kProgramArgb));  // the title
+
+    system.SetScale(1);
+    system.ProcessPendingMessages();
+    const gfx::Surface after = system.ScreenImage(hwnd);
+    ASSERT_EQ(after.Scale(), 1);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+// A picture at its natural size is drawn once; it is drawn again when the scale changes while it
+// shows, and a later redraw of the program's own still leaves it out.
+TEST_F(SkinnedWindowPaintTest, APictureAtItsNaturalSizeIsDrawnAgainAtTheNewScale) {
+    gfx::Surface picture(200, 150);
+    picture.Fill(0xFFFF0000);
+    AttachAsProgram({.backgroundImage = PngOf(picture), .backgroundColour = kProgramColour});
+    system.SetScale(2);
+    system.ProcessPendingMessages();
+    EXPECT_EQ(system.ScreenImage(hwnd).DevicePixel(81, 61), 0xFFFF0000u);
+    skinned->Redraw();
+    EXPECT_EQ(Screen(50, 50), kProgramArgb);
 }
 
 }  // namespace
