@@ -162,11 +162,28 @@ void GtkWindowSystem::OnCrossing(HostWindow& window, const GdkEvent* event) {
     CheckLeave();
 }
 
+// A key pressed with Alt held comes as WM_SYSKEYDOWN.
 void GtkWindowSystem::OnKey(HostWindow& window, const GdkEvent* event) {
     if (const int key = VirtualKeyOf(event->key.keyval); key != 0) {
-        PostInput(window, ui::kWmKeyDown, static_cast<WParam>(key), 1, event);
+        const Message message = (event->key.state & GDK_MOD1_MASK) != 0 ? ui::kWmSysKeyDown : ui::kWmKeyDown;
+        PostInput(window, message, static_cast<WParam>(key), 1, event);
     }
     gtk_im_context_filter_keypress(window.im, const_cast<GdkEventKey*>(&event->key));
+}
+
+// The drawing area took or lost the keyboard (a native widget took it, the window was activated or
+// left). The program is told whatever holds when it gets to it, so a change that is undone before
+// then tells it nothing.
+void GtkWindowSystem::OnFocusChange(HostWindow& window) {
+    const Hwnd hwnd = window.hwnd;
+    RaiseWidgetEvent(&window, [this, hwnd] {
+        const HostWindow* target = Find(hwnd);
+        if (target != nullptr && gtk_widget_has_focus(target->area)) {
+            FocusMoved(hwnd);
+        } else if (GetFocus() == hwnd) {
+            FocusMoved(ui::kNoWindow);
+        }
+    });
 }
 
 // A typed character arrives as WM_CHAR; a longer text the input method composed as the

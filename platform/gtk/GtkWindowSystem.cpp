@@ -304,11 +304,15 @@ void GtkWindowSystem::QueueDrawAll() {
 }
 
 void GtkWindowSystem::RaiseWidgetEvent(const void* owner, std::function<void()> event) {
+    Queued item{.input = true,
+                .owner = owner,
+                .event = std::move(event),
+                .gdkEvent = QueuedGdkEvent(gtk_get_current_event())};
     if (programRunning_) {
-        event();
+        Deliver(item);
         return;
     }
-    Enqueue({.input = true, .owner = owner, .event = std::move(event)});
+    Enqueue(std::move(item));
 }
 
 void GtkWindowSystem::Enqueue(Queued item) {
@@ -420,6 +424,10 @@ void GtkWindowSystem::ApplyIcon(Hwnd hwnd) {
     }
     gtk_window_set_icon_list(GTK_WINDOW(window.toplevel), sizes);
     g_list_free_full(sizes, g_object_unref);
+}
+
+void GtkWindowSystem::ApplyFocus(Hwnd hwnd) {
+    gtk_widget_grab_focus(Get(hwnd).area);
 }
 
 // A layered window shows its own image instead of the surface.
@@ -534,9 +542,26 @@ std::string GtkWindowSystem::DefaultUiFontFace() const {
     return face;
 }
 
+// The modifiers of the input being handled, as they were when it happened; without one, as they are.
+unsigned GtkWindowSystem::HeldModifiers() const {
+    GdkModifierType state{};
+    const GdkEvent* event = current_ != nullptr ? current_->gdkEvent.get() : nullptr;
+    if (event != nullptr && gdk_event_get_state(event, &state)) {
+        return state;
+    }
+    return gdk_keymap_get_modifier_state(gdk_keymap_get_for_display(gdk_display_get_default()));
+}
+
 bool GtkWindowSystem::IsCtrlDown() const {
-    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
-    return (gdk_keymap_get_modifier_state(keymap) & GDK_CONTROL_MASK) != 0;
+    return (HeldModifiers() & GDK_CONTROL_MASK) != 0;
+}
+
+bool GtkWindowSystem::IsShiftDown() const {
+    return (HeldModifiers() & GDK_SHIFT_MASK) != 0;
+}
+
+bool GtkWindowSystem::IsAltDown() const {
+    return (HeldModifiers() & GDK_MOD1_MASK) != 0;
 }
 
 }  // namespace platform::gtk

@@ -64,6 +64,8 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     ui::Size MaxTrackSize() const override;
     std::string DefaultUiFontFace() const override;
     bool IsCtrlDown() const override;
+    bool IsShiftDown() const override;
+    bool IsAltDown() const override;
     std::unique_ptr<ui::EditBox> CreateEditBox(ui::Hwnd parent, const ui::EditBoxOptions& options) override;
     std::unique_ptr<ui::ListBox> CreateListBox(ui::Hwnd parent, const ui::ListBoxOptions& options) override;
     std::unique_ptr<ui::BrowserPane> CreateBrowserPane(ui::Hwnd parent, const ui::Rect& rect) override;
@@ -80,6 +82,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     // A native widget's event for the program: raised at once when the program itself caused it
     // (inside one of its calls), otherwise queued as input, so it never enters the program from
     // inside a nested loop. owner tags it, so that a widget being destroyed can drop its events.
+    // The GDK event that caused it travels with it: the modifiers held are those of that event.
     void RaiseWidgetEvent(const void* owner, std::function<void()> event);
     void ForgetWidgetEvents(const void* owner);
     void AddWidget(ui::Hwnd parent, NativeWidget* widget);
@@ -95,6 +98,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void OnScroll(HostWindow& window, const GdkEvent* event);
     void OnCrossing(HostWindow& window, const GdkEvent* event);
     void OnKey(HostWindow& window, const GdkEvent* event);
+    void OnFocusChange(HostWindow& window);
     void OnImeCommit(HostWindow& window, const std::string& text);
     void OnConfigure(HostWindow& window, const GdkEvent* event);
     void OnWindowState(HostWindow& window, const GdkEvent* event);
@@ -134,6 +138,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyIcon(ui::Hwnd hwnd) override;
     void ApplyRegion(ui::Hwnd hwnd) override;
     void ApplyExStyle(ui::Hwnd hwnd) override;
+    void ApplyFocus(ui::Hwnd hwnd) override;
     void ApplyAccessibleChange(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
@@ -149,6 +154,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     GtkWindow* DialogParent(ui::Hwnd owner) const;
     void QueueDrawAll();
     ui::WParam KeyState(const GdkEvent* event) const;
+    unsigned HeldModifiers() const;
     void QueueGeometryReport(HostWindow& window);
     void FollowOrigin(HostWindow& window, const GdkEvent* event);
     bool StartArmedMove(HostWindow& window, const GdkEvent* motion);

@@ -44,6 +44,11 @@ gboolean OnKey(GtkWidget*, GdkEvent* event, gpointer data) {
     return TRUE;
 }
 
+gboolean OnFocus(GtkWidget*, GdkEvent*, gpointer data) {
+    Of(data).system.OnFocusChange(Of(data));
+    return FALSE;
+}
+
 void OnCommit(GtkIMContext*, gchar* text, gpointer data) {
     Of(data).system.OnImeCommit(Of(data), text);
 }
@@ -111,6 +116,8 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
     g_signal_connect(area, "enter-notify-event", G_CALLBACK(gtk::OnCrossing), this);
     g_signal_connect(area, "leave-notify-event", G_CALLBACK(gtk::OnCrossing), this);
     g_signal_connect(area, "key-press-event", G_CALLBACK(gtk::OnKey), this);
+    g_signal_connect(area, "focus-in-event", G_CALLBACK(OnFocus), this);
+    g_signal_connect(area, "focus-out-event", G_CALLBACK(OnFocus), this);
     g_signal_connect(area, "realize", G_CALLBACK(OnRealize), this);
     g_signal_connect(im, "commit", G_CALLBACK(OnCommit), this);
     g_signal_connect(toplevel, "configure-event", G_CALLBACK(gtk::OnConfigure), this);
@@ -121,6 +128,7 @@ HostWindow::HostWindow(GtkWindowSystem& owner, ui::Hwnd handle, const ui::Window
 }
 
 HostWindow::~HostWindow() {
+    system.ForgetWidgetEvents(this);
     g_signal_handlers_disconnect_by_data(im, this);
     g_object_unref(im);
     for (GtkWidget* widget : {area, toplevel}) {

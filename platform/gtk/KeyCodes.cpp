@@ -49,6 +49,12 @@ int VirtualKeyOf(unsigned keyval) {
         case GDK_KEY_Delete:
         case GDK_KEY_KP_Delete:
             return 46;
+        case GDK_KEY_Menu:
+            return 93;
+        case GDK_KEY_F4:
+            return 115;
+        case GDK_KEY_F10:
+            return 121;
         default:
             return 0;
     }

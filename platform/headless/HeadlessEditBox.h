@@ -34,7 +34,7 @@ class HeadlessEditBox final : public ui::EditBox, public HeadlessWidget {
 
     // The user replaces the text (typing, pasting, a committed input-method text) or presses a key.
     void UserEnterText(const std::string& text) { SetText(text); }
-    void UserPressKey(int key);
+    void UserPressKey(int key) override;
 
   private:
     ui::Hwnd parent_;

@@ -39,7 +39,7 @@ class HeadlessListBox final : public ui::ListBox, public HeadlessWidget {
     // The user selects an item (raising itemSelected when the selection changes), presses a key,
     // or double-clicks an item (which selects it first).
     void UserSelect(int position);
-    void UserPressKey(int key);
+    void UserPressKey(int key) override;
     void UserDoubleClick(int position);
 
   private:

@@ -14,6 +14,8 @@ class HeadlessWidget {
     virtual bool Visible() const = 0;
     virtual void FocusGained() {}
     virtual void FocusLost() {}
+    // The user presses a key while the widget has the keyboard focus.
+    virtual void UserPressKey(int /*key*/) {}
 };
 
 }  // namespace platform::headless

@@ -129,8 +129,15 @@ void HeadlessWindowSystem::Wheel(Point screen, int delta) {
 // --- keyboard ---
 
 void HeadlessWindowSystem::KeyDown(int virtualKey) {
-    if (active_ != ui::kNoWindow) {
-        PostMessage(active_, ui::kWmKeyDown, static_cast<WParam>(virtualKey), 1);
+    if (nativeFocus_ != nullptr) {
+        nativeFocus_->UserPressKey(virtualKey);
+        Drain();
+        return;
+    }
+    const Hwnd target = GetFocus() != ui::kNoWindow ? GetFocus() : active_;
+    if (target != ui::kNoWindow) {
+        PostMessage(target, altDown_ ? ui::kWmSysKeyDown : ui::kWmKeyDown, static_cast<WParam>(virtualKey),
+                    1);
         Drain();
     }
 }

@@ -14,7 +14,16 @@ using ui::Point;
 
 // --- native widgets ---
 
+// A widget that takes the keyboard takes it from the window first, as the system tells the window it
+// lost the focus before the widget hears it gained it.
 void HeadlessWindowSystem::SetNativeFocus(HeadlessWidget* widget) {
+    if (widget != nativeFocus_) {
+        FocusMoved(ui::kNoWindow);
+        TakeNativeFocus(widget);
+    }
+}
+
+void HeadlessWindowSystem::TakeNativeFocus(HeadlessWidget* widget) {
     HeadlessWidget* before = std::exchange(nativeFocus_, widget);
     if (before == widget) {
         return;

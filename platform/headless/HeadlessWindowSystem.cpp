@@ -62,8 +62,13 @@ void HeadlessWindowSystem::ApplyUnmaximize(Hwnd hwnd) {
     SetWindowBounds(hwnd, Get(hwnd).restoreRect);
 }
 
-void HeadlessWindowSystem::ApplyShow(Hwnd hwnd, bool) {
+// A window shown for the first time is activated with the keyboard on its own drawing, unless the
+// program gave it to a native widget before.
+void HeadlessWindowSystem::ApplyShow(Hwnd hwnd, bool first) {
     active_ = hwnd;
+    if (first && nativeFocus_ == nullptr) {
+        FocusMoved(hwnd);
+    }
 }
 
 // --- messages and the loop ---

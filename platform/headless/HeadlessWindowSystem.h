@@ -103,6 +103,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     ui::Size MaxTrackSize() const override { return {config_.screen.Width(), config_.screen.Height()}; }
     std::string DefaultUiFontFace() const override { return config_.uiFontFace; }
     bool IsCtrlDown() const override { return ctrlDown_; }
+    bool IsShiftDown() const override { return shiftDown_; }
+    bool IsAltDown() const override { return altDown_; }
     std::unique_ptr<ui::EditBox> CreateEditBox(ui::Hwnd parent, const ui::EditBoxOptions& options) override;
     std::unique_ptr<ui::ListBox> CreateListBox(ui::Hwnd parent, const ui::ListBoxOptions& options) override;
     std::unique_ptr<ui::BrowserPane> CreateBrowserPane(ui::Hwnd parent, const ui::Rect& rect) override;
@@ -128,13 +130,18 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void MouseUp(ui::Point screen, MouseButton button = MouseButton::kLeft);
     void Click(ui::Point screen, MouseButton button = MouseButton::kLeft);
     void Wheel(ui::Point screen, int delta);
+    // A key goes to the native widget with the keyboard focus, else to the window that has it (the
+    // active window when none has), as WM_KEYDOWN, or WM_SYSKEYDOWN while Alt is held.
     void KeyDown(int virtualKey);
     void Char(int code);
     void SetCtrlDown(bool down) { ctrlDown_ = down; }
+    void SetShiftDown(bool down) { shiftDown_ = down; }
+    void SetAltDown(bool down) { altDown_ = down; }
     void CommitImeText(const std::string& text);
-    // The native widget with the keyboard focus, or nothing; the user moves the focus away from it.
+    // The native widget with the keyboard focus, or nothing; the user moves the focus away from it
+    // (to another program: no window of this one has it then).
     HeadlessWidget* NativeFocus() const { return nativeFocus_; }
-    void ClearNativeFocus() { SetNativeFocus(nullptr); }
+    void ClearNativeFocus() { TakeNativeFocus(nullptr); }
     // The screen point of a window's client point.
     ui::Point ScreenPoint(ui::Hwnd hwnd, ui::Point client) const;
 
@@ -205,6 +212,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void ApplyMaximize(ui::Hwnd hwnd) override;
     void ApplyUnmaximize(ui::Hwnd hwnd) override;
     void ApplyShow(ui::Hwnd hwnd, bool first) override;
+    void ApplyFocus(ui::Hwnd) override { TakeNativeFocus(nullptr); }
 
     Window* Find(ui::Hwnd hwnd) const;
     Window& Get(ui::Hwnd hwnd) const;
@@ -216,6 +224,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void PostMouse(ui::Message message);
     ui::WParam KeyState() const;
     void SetNativeFocus(HeadlessWidget* widget);
+    void TakeNativeFocus(HeadlessWidget* widget);
     void Unregister(HeadlessWidget* widget);
 
     ScreenConfig config_;
@@ -230,6 +239,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     bool leftDown_ = false;
     bool rightDown_ = false;
     bool ctrlDown_ = false;
+    bool shiftDown_ = false;
+    bool altDown_ = false;
     ui::DoubleClickRule doubleClick_;
     std::optional<DragRequest> pendingDrag_;
 

@@ -10,6 +10,8 @@ inline constexpr Message kWmCreate = 1;
 inline constexpr Message kWmDestroy = 2;
 inline constexpr Message kWmMove = 3;
 inline constexpr Message kWmSize = 5;
+inline constexpr Message kWmSetFocus = 7;
+inline constexpr Message kWmKillFocus = 8;
 inline constexpr Message kWmSetText = 12;
 inline constexpr Message kWmPaint = 15;
 inline constexpr Message kWmClose = 16;
@@ -21,6 +23,8 @@ inline constexpr Message kWmNcLButtonDown = 161;
 inline constexpr Message kWmKeyDown = 256;
 inline constexpr Message kWmKeyUp = 257;
 inline constexpr Message kWmChar = 258;
+// A key pressed while Alt is held.
+inline constexpr Message kWmSysKeyDown = 260;
 inline constexpr Message kWmImeComposition = 271;
 inline constexpr Message kWmSysCommand = 274;
 inline constexpr Message kWmTimer = 275;
@@ -68,12 +72,23 @@ inline constexpr WParam kMkControl = 0x8;
 inline constexpr LParam kGcsResultStr = 0x800;
 
 // Virtual key codes the program looks at.
+inline constexpr int kVkTab = 9;
 inline constexpr int kVkReturn = 13;
 inline constexpr int kVkControl = 17;
+inline constexpr int kVkEscape = 27;
+inline constexpr int kVkSpace = 32;
+inline constexpr int kVkPageUp = 33;
+inline constexpr int kVkPageDown = 34;
+inline constexpr int kVkEnd = 35;
+inline constexpr int kVkHome = 36;
 inline constexpr int kVkLeft = 37;
-inline constexpr int kVkDown = 40;
+inline constexpr int kVkUp = 38;
 inline constexpr int kVkRight = 39;
+inline constexpr int kVkDown = 40;
 inline constexpr int kVkDelete = 46;
+inline constexpr int kVkApps = 93;  // the Menu key
+inline constexpr int kVkF4 = 115;
+inline constexpr int kVkF10 = 121;
 
 // System cursors by resource id.
 using CursorId = int;

@@ -85,6 +85,14 @@ class WindowSystem {
     virtual bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) = 0;
     virtual bool KillTimer(Hwnd hwnd, TimerId id) = 0;
 
+    // The keyboard focus. GetFocus is the window whose own drawing has it (not a native widget over
+    // it), or kNoWindow. SetFocus gives it to the window, taking it from the native widget that had
+    // it. The window that loses it gets WM_KILLFOCUS (wParam: the window that gains it), the one that
+    // gains it WM_SETFOCUS (wParam: the window that lost it); a native widget that takes it, or the
+    // desktop giving it to another program, takes it from the window the same way.
+    virtual void SetFocus(Hwnd hwnd) = 0;
+    virtual Hwnd GetFocus() const = 0;
+
     // Mouse.
     virtual void SetCapture(Hwnd hwnd) = 0;
     virtual void ReleaseCapture() = 0;
@@ -140,7 +148,10 @@ class WindowSystem {
     virtual Rect WorkArea() const = 0;
     virtual Size MaxTrackSize() const = 0;
     virtual std::string DefaultUiFontFace() const = 0;
+    // Whether a modifier was held when the key (or other input) being handled was pressed.
     virtual bool IsCtrlDown() const = 0;
+    virtual bool IsShiftDown() const = 0;
+    virtual bool IsAltDown() const = 0;
     // The text the input method committed last to the window.
     virtual std::string ImeResultString(Hwnd hwnd) const = 0;
     virtual int OsMajorVersion() const = 0;

@@ -121,12 +121,14 @@ click_at() { # x y [button]
 
 # Types a keyword into the keyword box and presses Enter; waits for the first film row. The keyword's
 # characters must have keys on the keyboard map since before the program started (bind_keys_for).
+# The row is looked for left of the suggestion list, whose black border would otherwise count as
+# text while the list is still shown.
 search_films() { # keyword
   click_at 300 50
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
-  wait_for_text 4 124 60 14 || { echo "no film was listed for $1" >&2; return 1; }
+  wait_for_text 4 124 30 14 || { echo "no film was listed for $1" >&2; return 1; }
 }
 
 # Clicks the first film and waits for its first episode. A failed listing draws a row too, so the row

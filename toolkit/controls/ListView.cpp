@@ -186,7 +186,12 @@ int ListView::PositionOf(int row) const {
 }
 
 int ListView::RestingState(int position) const {
-    return keepSelection == 1 && RowAt(position) == selectedRow ? kRowSelected : kRowNormal;
+    return ShowsSelection() && RowAt(position) == selectedRow ? kRowSelected : kRowNormal;
+}
+
+RectF ListView::RowRect(int row) const {
+    const int position = PositionOf(row);
+    return position != 0 ? visibleRows[static_cast<std::size_t>(position - 1)].rect : RectF{};
 }
 
 }  // namespace toolkit

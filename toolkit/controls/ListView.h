@@ -125,6 +125,13 @@ class ListView final : public Control {
     void SetLeftClickHandler(Routine routine) { leftClick = std::move(routine); }
     void SetRightClickHandler(Routine routine) { rightClick = std::move(routine); }
 
+    // With the keyboard: Up and Down move the selection a line, Page Up and Page Down a page, Home
+    // and End to the first and the last row, each bringing the row into view without raising an
+    // event; with nothing selected, Up and Down select the row the focus mark is on. Enter raises
+    // the left-click event for the selected row, as a click on it does.
+    bool HandleKey(int virtualKey) override;
+    // Where the row is drawn (host window coordinates), empty when it is not on screen.
+    RectF RowRect(int row) const;
     // A row chosen by an assistive technology: selected as the keyboard selects it, or activated
     // as a click on it is. The list view has no action of its own.
     bool PerformAccessible(const platform::ui::AccessibleRequest& request) override;
@@ -150,11 +157,20 @@ class ListView final : public Control {
     void DrawRows();
     void LayOutRow(int row, int x, int y);
     void DrawRow(int position, int state = kRowNormal, int present = 0);
+    // The part of an item the highlight covers, with the focus mark one pixel inside it.
+    RectF MarkArea(const RectF& item) const;
     void DrawHighlight(const RectF& item, int state);
     void DrawReportCells(const RectF& item, int row);
     void DrawTileCaption(const RectF& item, int row);
     void DrawCellImage(const RectF& place, int row, int column);
     void DrawScrollBar();
+
+    // The keyboard (ListViewInput.cpp).
+    // The row the focus mark is on: the selected row, or with none the first row on screen.
+    int FocusRow() const;
+    void MoveSelection(int row);
+    // Scrolls the row's line fully into view; false when it was already.
+    bool ScrollIntoView(int row);
 
     // Mouse handling (ListViewInput.cpp).
     bool OnScrollBar(platform::ui::Point p) const;
@@ -177,6 +193,9 @@ class ListView final : public Control {
     int PositionOf(int row) const;
     // The look of a position without the mouse on it.
     int RestingState(int position) const;
+    // Whether the selected row shows the selected look: when the list keeps its selection, and
+    // while the list shows the keyboard focus.
+    bool ShowsSelection() const { return keepSelection == 1 || ShowsFocusMark(); }
     void RaiseClick(platform::ui::Message message) const;
 
     RectF contentRect;

@@ -1,4 +1,4 @@
-// The list view's message method and its mouse handling.
+// The list view's message method, its mouse handling and its keys.
 //
 // | Mouse state   | Members                        | Look of the row under the mouse          |
 // |---------------|--------------------------------|------------------------------------------|
@@ -12,6 +12,7 @@
 // A release on another row only moves the hover; a release outside every row clears the selection
 // and raises the event with 0, unless it ends a thumb drag, which raises the event with the kept
 // selection. A plain press and release on the scroll bar is neither: it changes nothing.
+#include <algorithm>
 #include <utility>
 
 #include "toolkit/controls/ListView.h"
@@ -114,11 +115,14 @@ void ListView::Release(ui::Message message) {
     const int position = RowUnderCursor();
     hoverPosition = position;
     if (position != 0 && position == pressedPosition) {
-        if (selectedRow != 0 && selectedRow != RowAt(position)) {
-            DrawRow(PositionOf(selectedRow), kRowNormal, 1);
+        const int marked = ShowsFocusMark() ? FocusRow() : 0;
+        const int previous = std::exchange(selectedRow, RowAt(position));
+        for (const int row : {previous, marked}) {
+            if (row != 0 && row != selectedRow) {
+                DrawRow(PositionOf(row), kRowNormal, 1);
+            }
         }
-        DrawRow(position, keepSelection == 1 ? kRowSelected : kRowHover, 1);
-        selectedRow = RowAt(position);
+        DrawRow(position, ShowsSelection() ? kRowSelected : kRowHover, 1);
         RaiseClick(message);
     } else if (pressedPosition != 0) {
         DrawRow(pressedPosition, RestingState(pressedPosition), 1);
@@ -140,6 +144,95 @@ void ListView::Release(ui::Message message) {
 
 void ListView::RaiseClick(ui::Message message) const {
     CallRoutine(message == ui::kWmLButtonUp ? leftClick : rightClick, selectedRow);
+}
+
+int ListView::FocusRow() const {
+    if (model.IsValidRow(selectedRow)) {
+        return selectedRow;
+    }
+    return visibleRows.empty() ? 0 : visibleRows.front().row;
+}
+
+bool ListView::HandleKey(int virtualKey) {
+    if (virtualKey == ui::kVkReturn) {
+        if (model.IsValidRow(selectedRow)) {
+            RaiseClick(ui::kWmLButtonUp);
+        }
+        return true;
+    }
+    const int perLine = ListScrollState::ItemsPerLine(contentRect, itemSize.width);
+    const int page = std::max(itemSize.height > 0 ? scroll.visibleHeight / itemSize.height : 1, 1) * perLine;
+    const int current = model.IsValidRow(selectedRow) ? selectedRow : 0;
+    int row = 0;
+    switch (virtualKey) {
+        case ui::kVkDown:
+            row = current == 0 ? FocusRow() : current + perLine;
+            break;
+        case ui::kVkUp:
+            row = current == 0 ? FocusRow() : current - perLine;
+            break;
+        case ui::kVkPageDown:
+            row = (current == 0 ? FocusRow() : current) + page;
+            break;
+        case ui::kVkPageUp:
+            row = (current == 0 ? FocusRow() : current) - page;
+            break;
+        case ui::kVkHome:
+            row = 1;
+            break;
+        case ui::kVkEnd:
+            row = model.RowCount();
+            break;
+        default:
+            return false;
+    }
+    if (model.RowCount() > 0) {
+        MoveSelection(std::clamp(row, 1, model.RowCount()));
+    }
+    return true;
+}
+
+// The rows that lose the selection or the focus mark and the row that gets them are redrawn, or
+// the whole list when it scrolls.
+void ListView::MoveSelection(int row) {
+    const int marked = FocusRow();
+    const int previous = std::exchange(selectedRow, row);
+    if (ScrollIntoView(row)) {
+        hoverPosition = 0;
+        Paint(0);
+        return;
+    }
+    for (const int other : {previous, marked}) {
+        if (other != 0 && other != row) {
+            const int position = PositionOf(other);
+            DrawRow(position, RestingState(position), 1);
+        }
+    }
+    const int position = PositionOf(row);
+    DrawRow(position, RestingState(position), 1);
+}
+
+bool ListView::ScrollIntoView(int row) {
+    if (scroll.shown == 0 || itemSize.height <= 0) {
+        return false;
+    }
+    const int perLine = ListScrollState::ItemsPerLine(contentRect, itemSize.width);
+    const int top = (row - 1) / perLine * itemSize.height;
+    const int offset = scroll.Offset(contentRect);
+    int wanted = offset;
+    if (top < offset) {
+        wanted = top;
+    } else if (top + itemSize.height > offset + scroll.visibleHeight) {
+        wanted = top + itemSize.height - scroll.visibleHeight;
+    }
+    if (wanted == offset) {
+        return false;
+    }
+    // Half a content pixel on, so that the offset read back from the thumb is the one wanted.
+    scroll.thumbTop = contentRect.top + (wanted + 0.5) / scroll.ratio;
+    scroll.thumbTop =
+        std::clamp(scroll.thumbTop, static_cast<double>(contentRect.top), scroll.LowestThumbTop(contentRect));
+    return true;
 }
 
 // Repaints stop once the thumb has been held at the same end twice in a row; a thumb thrown from

@@ -86,7 +86,7 @@ void ListView::Paint(ui::LParam lParam) {
     CopySized(*buffer, 0, 0, contentRect, *host.compositionDc, Trunc(contentRect.left),
               Trunc(contentRect.top));
     DrawHeader();
-    if (keepSelection == 0) {
+    if (!ShowsSelection()) {
         selectedRow = 0;
     }
     DrawRows();
@@ -220,8 +220,8 @@ void ListView::LayOutRow(int row, int x, int y) {
     const RectF item{static_cast<float>(x + 1), static_cast<float>(y + 1),
                      static_cast<float>(itemSize.width - 2), static_cast<float>(itemSize.height - 2)};
     visibleRows.push_back({row, item});
-    const int state = keepSelection == 1 && row == selectedRow ? kRowSelected : kRowNormal;
-    DrawRow(static_cast<int>(visibleRows.size()), state, 0);
+    const int position = static_cast<int>(visibleRows.size());
+    DrawRow(position, RestingState(position), 0);
 }
 
 // A position left over from an earlier layout whose row has been deleted since draws nothing. A row
@@ -250,6 +250,11 @@ void ListView::DrawRow(int position, int state, int present) {
     } else {
         DrawTileCaption(local, row);
     }
+    if (row == FocusRow() && ShowsFocusMark()) {
+        RectF mark = MarkArea(local);
+        OffsetRectF(1, 1, -2, -2, mark);
+        DrawFocusMark(*bufferGraphics, mark);
+    }
     if (local.top < 0) {
         local.top = 0;
     }
@@ -265,17 +270,22 @@ void ListView::DrawRow(int position, int state, int present) {
     PresentRect(hostIndex, screen);
 }
 
-// The highlight keeps clear of the scroll bar in report view.
+// Clear of the scroll bar in report view.
+RectF ListView::MarkArea(const RectF& item) const {
+    RectF area = item;
+    if (viewMode == kViewReport && scroll.shown == 1) {
+        area.width -= kScrollBarInset;
+        area.height -= 3;
+    }
+    return area;
+}
+
 void ListView::DrawHighlight(const RectF& item, int state) {
     const HighlightColours* look = LookOf(state);
     if (look == nullptr) {
         return;
     }
-    RectF h = item;
-    if (viewMode == kViewReport && scroll.shown == 1) {
-        h.width -= kScrollBarInset;
-        h.height -= 3;
-    }
+    RectF h = MarkArea(item);
     gfx::Graphics& g = *bufferGraphics;
     DrawRoundRect(g, h, 6, look->outer);
     OffsetRectF(1, 1, -2, -2, h);

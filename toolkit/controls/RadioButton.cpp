@@ -1,5 +1,7 @@
 #include "toolkit/controls/RadioButton.h"
 
+#include <algorithm>
+
 #include "toolkit/controls/NarrowedClip.h"
 #include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/RectHelpers.h"
@@ -76,6 +78,54 @@ void RadioButton::HandleMessage(ui::Hwnd hostWindow, ui::Message message, ui::WP
     }
     PaintFor(message, lParam, extra);
     visualState = message;
+}
+
+std::vector<int> RadioButton::Group() const {
+    const ui::Hwnd window = Record().hostWindow;
+    std::vector<int> group;
+    for (int position = 1; position <= Controls().Size(); ++position) {
+        const ControlRecord& record = Controls().At(position);
+        if (record.hostWindow == window && record.visible == 1 && record.kind == kKindRadioButton) {
+            group.push_back(position);
+        }
+    }
+    return group;
+}
+
+bool RadioButton::HandleKey(int virtualKey) {
+    int step = 0;
+    if (virtualKey == ui::kVkLeft || virtualKey == ui::kVkUp) {
+        step = -1;
+    } else if (virtualKey == ui::kVkRight || virtualKey == ui::kVkDown) {
+        step = 1;
+    } else {
+        return false;
+    }
+    const std::vector<int> group = Group();
+    const auto self = std::find(group.begin(), group.end(), OwnPosition());
+    if (group.size() < 2 || self == group.end()) {
+        return true;
+    }
+    const auto count = static_cast<int>(group.size());
+    const int next =
+        group[static_cast<std::size_t>((static_cast<int>(self - group.begin()) + step + count) % count)];
+    Host().FocusControl(Controls().At(next).id);
+    SendControlMessage(next, MSG_CLICK, 0, 0, 0);
+    return true;
+}
+
+int RadioButton::FocusTarget() const {
+    for (int position : Group()) {
+        const auto* member = dynamic_cast<const RadioButton*>(Controls().At(position).control);
+        if (member != nullptr && member->options.checked == 1) {
+            return member->id;
+        }
+    }
+    return id;
+}
+
+RectF RadioButton::FocusMarkRect() const {
+    return {rect.left + 18, rect.top + 1, rect.width - 19, rect.height - 2};
 }
 
 void RadioButton::DescribeAccessible(ui::AccessibleNode& node) const {

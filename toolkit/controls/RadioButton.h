@@ -1,5 +1,6 @@
 // An option button: a small round mark with a caption to its right. All visible radio buttons of
-// one host window form one group: a click checks the button and unchecks the others.
+// one host window form one group: a click checks the button and unchecks the others. By keyboard
+// the group is one stop of the Tab order, and the arrow keys choose within it.
 //
 // The plain mark shows for a paint request (15); every other message drawn (hover, press, release
 // and the repaint after a click) adds a ring around it. The dot follows the checked state.
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/controls/CaptionLayout.h"
 #include "toolkit/controls/CaptionedControl.h"
@@ -40,10 +42,19 @@ class RadioButton final : public CaptionedControl {
 
     void HandleMessage(platform::ui::Hwnd hostWindow, platform::ui::Message message,
                        platform::ui::WParam wParam, platform::ui::LParam lParam, int extra) override;
+    // Left and Up choose the group's button before this one, Right and Down the one after, around
+    // the ends; the focus goes with the choice.
+    bool HandleKey(int virtualKey) override;
+    // The group is entered at its checked button.
+    int FocusTarget() const override;
 
   private:
     void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
+    // Around the caption, clear of the round mark.
+    RectF FocusMarkRect() const override;
+    // The table positions of the group: the visible radio buttons of this button's window.
+    std::vector<int> Group() const;
     // Checks this button and releases the other visible radio buttons of the host.
     void CheckInGroup(platform::ui::Hwnd hostWindow);
 

@@ -42,6 +42,10 @@ class TextButton final : public CaptionedControl {
   private:
     void DescribeAccessible(platform::ui::AccessibleNode& node) const override;
     void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) override;
+    // Inside the two rounded frames.
+    RectF FocusMarkRect() const override {
+        return {rect.left + 3, rect.top + 3, rect.width - 6, rect.height - 6};
+    }
 
     std::uint32_t textColour = 0;
     int textEffect = 0;

@@ -55,6 +55,14 @@ void Control::PaintSelf() {
     HandleMessage(Record().hostWindow, ui::kWmPaint, 0, 0, 0);
 }
 
+HostObject& Control::Host() const {
+    return *HostWindows().At(hostIndex).hostObject;
+}
+
+bool Control::ShowsFocusMark() const {
+    return id != 0 && Host().FocusMarksShown() && Host().FocusedControl() == id;
+}
+
 void Control::Create(ui::Hwnd hostWindow, const RectF& rect, int kind, int visible, int focusable,
                      int cursorId) {
     this->rect = rect;
@@ -116,6 +124,10 @@ int Control::Visible(std::optional<int> value) {
         if (*value == 1) {
             PaintSelf();
         } else if (*value == 0) {
+            // The focus never rests on a hidden control.
+            if (HasFocus() == 1) {
+                Host().FocusControl(0);
+            }
             RecomposeRegion(hostIndex, rect, 1);
         }
     }
@@ -139,7 +151,7 @@ void Control::Move(std::optional<int> left, std::optional<int> top, std::optiona
         record.rect.height = static_cast<float>(std::max(*height, 0));
     }
     rect = record.rect;
-    if (HostWindows().At(hostIndex).hostObject->WindowFadeRunning() == 1) {
+    if (Host().WindowFadeRunning() == 1) {
         return;
     }
     if (record.visible != 1) {
@@ -171,7 +183,7 @@ void Control::SetZOrder(int where) {
 }
 
 int Control::HasFocus() const {
-    int focused = HostWindows().At(hostIndex).hostObject->FocusedPosition();
+    const int focused = Host().FocusedPosition();
     return focused >= 1 && Controls().At(focused).id == id ? 1 : 0;
 }
 

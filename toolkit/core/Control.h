@@ -17,6 +17,7 @@
 #include "platform/ui/AccessibleNode.h"
 #include "platform/ui/Messages.h"
 #include "toolkit/core/ControlTable.h"
+#include "toolkit/core/HostWindowTable.h"
 
 namespace toolkit {
 
@@ -70,6 +71,14 @@ class Control {
     void Remove();
     int Cursor(std::optional<int> value = std::nullopt);
 
+    // The keyboard. A key pressed while the control has the keyboard focus (its virtual key code);
+    // true when the control used it, false leaves it to the host.
+    virtual bool HandleKey(int /*virtualKey*/) { return false; }
+    // The control that takes the focus when the Tab order reaches this one: the control itself, or
+    // for a member of a group, the member the group is entered at.
+    virtual int FocusTarget() const { return id; }
+    // Whether the control has the keyboard focus and shows it with its focus mark.
+    bool ShowsFocusMark() const;
     // What assistive technologies are told of the control: the base's key, place, states and tip
     // text, completed by the class.
     platform::ui::AccessibleNode Accessible() const;
@@ -99,6 +108,8 @@ class Control {
     platform::ui::Point CursorInHost() const;
     // A top-level paint request to this control.
     void PaintSelf();
+    // The host object of the control's window.
+    HostObject& Host() const;
     // The class's role, name, action, value or table; the base leaves the role unknown.
     virtual void DescribeAccessible(platform::ui::AccessibleNode& /*node*/) const {}
     // What assistive technologies read of the control changed without a repaint to show it (what

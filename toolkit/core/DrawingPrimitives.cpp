@@ -75,6 +75,35 @@ void DrawWindowFrameOutline(Graphics& g, int windowWidth, int windowHeight) {
     DrawRoundRect(g, rect, 4, ArgbFromRgb(0xFFFFFF, 60), 1, kRoundRectOutline);
 }
 
+// Whole pixels with no anti-aliasing, so each dot covers one pixel exactly.
+void DrawFocusMark(Graphics& g, const RectF& rect) {
+    constexpr ARGB kDotColour = 0xC8000000;
+    const int left = Trunc(rect.left);
+    const int top = Trunc(rect.top);
+    const int right = left + Trunc(rect.width) - 1;
+    const int bottom = top + Trunc(rect.height) - 1;
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const gfx::SmoothingMode smoothing = g.GetSmoothingMode();
+    g.SetSmoothingMode(gfx::SmoothingMode::None);
+    const gfx::Brush brush = MakeSolidBrush(kDotColour);
+    const auto dot = [&](int x, int y) {
+        if ((x - left + y - top) % 2 == 0) {
+            g.FillRectangle(brush, {static_cast<float>(x), static_cast<float>(y), 1, 1});
+        }
+    };
+    for (int x = left; x <= right; ++x) {
+        dot(x, top);
+        dot(x, bottom);
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        dot(left, y);
+        dot(right, y);
+    }
+    g.SetSmoothingMode(smoothing);
+}
+
 void DrawBorder(Graphics& g, const RectF& rect, uint32_t styleOrColour, std::optional<ARGB> colour, float w) {
     const float x = rect.left;
     const float y = rect.top;

@@ -43,6 +43,10 @@ void DrawRoundRect(Graphics& g, const RectF& rect, float diameter, ARGB colour, 
 // The two-line rounded frame of a skinned window of the given size.
 void DrawWindowFrameOutline(Graphics& g, int windowWidth, int windowHeight);
 
+// The keyboard focus mark: a dotted line along the inside of the rectangle's edge, every other
+// pixel, as a checkerboard would place them, so the dots of two edges meet at the corners.
+void DrawFocusMark(Graphics& g, const RectF& rect);
+
 // Border styles; any other value of styleOrColour is itself the ARGB colour of a plain outline.
 enum BorderStyle : uint32_t { kBorderRaised = 2, kBorderSunken = 3, kBorderPlain = 4 };
 

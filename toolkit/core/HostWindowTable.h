@@ -26,6 +26,12 @@ class HostObject {
     virtual int WindowFadeRunning() const = 0;
     // The control table position of the control holding the host's focus, 0 if none.
     virtual int FocusedPosition() const = 0;
+    // The keyboard focus among the host's controls: the id of the control that has it, 0 for none;
+    // whether the control that has it shows its focus mark; and the move of the host's focus to a
+    // control (0: to none), which gives the window the keyboard (see SkinnedWindow).
+    virtual int FocusedControl() const = 0;
+    virtual bool FocusMarksShown() const = 0;
+    virtual void FocusControl(int id) = 0;
     virtual const Routine& CaptionButtonRoutine() const = 0;
     // The object's record moved to this position because an earlier host was removed; hover and
     // focus of the object are cleared with it.

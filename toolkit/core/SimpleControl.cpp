@@ -1,5 +1,6 @@
 #include "toolkit/core/SimpleControl.h"
 
+#include "toolkit/core/DrawingPrimitives.h"
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ToolkitMessages.h"
 
@@ -21,7 +22,11 @@ int SimpleControl::Register(ui::Hwnd hostWindow, int left, int top, int width, i
 
 void SimpleControl::PaintFor(ui::Message message, ui::LParam lParam, int extra) {
     BeginControlPaint(hostIndex, id, rect, extra, fadeCounter);
-    DrawFace(*HostWindows().At(hostIndex).compositionGraphics, message);
+    platform::gfx::Graphics& graphics = *HostWindows().At(hostIndex).compositionGraphics;
+    DrawFace(graphics, message);
+    if (ShowsFocusMark()) {
+        DrawFocusMark(graphics, FocusMarkRect());
+    }
     EndControlPaint(hostIndex, id, rect, message, lParam, extra, fades_, fadeCounter, endPaintFlags_);
 }
 

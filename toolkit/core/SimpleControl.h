@@ -1,8 +1,8 @@
 // What the simple drawn controls and the caption buttons share: the visual state (the last message
 // a control drew itself for), the fade counter, the filters of repeated and captured messages, and
 // the paint sequence around their own drawing: restore the background and the controls beneath,
-// draw the face on the host's composition graphics, redraw the controls above and present, at once
-// or through the class's fade.
+// draw the face on the host's composition graphics with the focus mark over it while the control
+// shows one, redraw the controls above and present, at once or through the class's fade.
 #pragma once
 
 #include "platform/gfx/Graphics.h"
@@ -40,6 +40,10 @@ class SimpleControl : public Control {
     virtual void DrawFace(platform::gfx::Graphics& g, platform::ui::Message message) = 0;
     // Lets go of the fonts and pictures the control made, when its host is destroyed or it is removed.
     virtual void ReleaseResources() = 0;
+    // Where the focus mark goes while the control shows it: one pixel inside its edge.
+    virtual RectF FocusMarkRect() const {
+        return {rect.left + 1, rect.top + 1, rect.width - 2, rect.height - 2};
+    }
 
     // The messages every simple control takes the same way: a fade tick steps the fade, a repeated
     // message is dropped, the destroy message releases the control's resources (its visual state

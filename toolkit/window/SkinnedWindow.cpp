@@ -160,6 +160,8 @@ void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     buffers.reset();
     hostIndex = 0;
     focusedId = 0;
+    reportedFocus = 0;
+    focusMarks = 0;
     hoveredId = 0;
     capturing = 0;
     capturedId = 0;
@@ -191,6 +193,7 @@ void SkinnedWindow::HostRecordMoved(int newIndex) {
     hostIndex = newIndex;
     focusedId = 0;
     hoveredId = 0;
+    ReportFocus();
 }
 
 ui::LResult SkinnedWindow::PassOn(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam) {
@@ -225,7 +228,16 @@ ui::LResult SkinnedWindow::WindowProc(ui::Hwnd hwnd, ui::Message message, ui::WP
             break;
         }
         case ui::kWmKeyDown:
-            OnKeyDown(hwnd, wParam, lParam);
+            if (!SendToKeyboardTarget(wParam, lParam)) {
+                OnKeyDown(hwnd, message, wParam);
+            }
+            break;
+        case ui::kWmSysKeyDown:
+            OnKeyDown(hwnd, message, wParam);
+            break;
+        case ui::kWmSetFocus:
+        case ui::kWmKillFocus:
+            OnFocusMessage();
             break;
         case ui::kWmChar:
             OnChar(hwnd, wParam, lParam);

@@ -9,9 +9,18 @@
 // events and size changes reach the application through the routines it registers. It describes its
 // controls to assistive technologies and carries out what they ask.
 //
-// The work is split over four sources: set-up, teardown and the message dispatch
-// (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp), input routing
-// (SkinnedWindowInput.cpp) and the accessible description (SkinnedWindowAccessible.cpp).
+// The keyboard focus: the host's focused control (FocusedPosition) is the one pressed last or the
+// one the keyboard moved to. It has the keyboard (FocusedControl) while it is shown and the window
+// itself has the keyboard, not a native widget over it nor another program. Tab and Shift+Tab go
+// round the window's Tab order; the control with the keyboard takes the keys it uses (a list's
+// arrows, a radio group's arrows), Space and Enter click any other, and the keys left over go to the
+// application's key routine. Focus marks show from the first key that moves the focus on, so a
+// window used with the mouse alone keeps the looks it always had.
+//
+// The work is split over five sources: set-up, teardown and the message dispatch
+// (SkinnedWindow.cpp), painting and composition (SkinnedWindowPaint.cpp), mouse and timer routing
+// (SkinnedWindowInput.cpp), the keyboard focus and keys (SkinnedWindowFocus.cpp) and the accessible
+// description (SkinnedWindowAccessible.cpp).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +40,7 @@
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
 #include "toolkit/window/SystemButton.h"
+#include "toolkit/window/TabOrder.h"
 
 namespace toolkit {
 
@@ -87,6 +97,9 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
                                      platform::ui::WParam wParam, platform::ui::LParam lParam) override;
     int WindowFadeRunning() const override { return windowFadeRunning; }
     int FocusedPosition() const override { return FindControlPosition(focusedId); }
+    int FocusedControl() const override;
+    bool FocusMarksShown() const override { return focusMarks == 1; }
+    void FocusControl(int id) override;
     const Routine& CaptionButtonRoutine() const override { return captionButtonRoutine; }
     void HostRecordMoved(int newIndex) override;
 
@@ -134,6 +147,18 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     const PaintBackgroundRoutine& SetPaintBackgroundHandler(PaintBackgroundRoutine routine) {
         return paintBackgroundRoutine = std::move(routine);
     }
+    // Called as (window, id of the control that now has the keyboard, id of the one that had it, 0)
+    // whenever FocusedControl changes; either id may be 0.
+    const Routine& SetFocusChangeHandler(Routine routine) { return focusChangeRoutine = std::move(routine); }
+    // Keys the window and the control with the keyboard leave over (WM_KEYDOWN and WM_SYSKEYDOWN):
+    // (window, id of the control with the keyboard or 0, virtual key, that control's kind or 0).
+    const Routine& SetKeyDownHandler(Routine routine) { return keyDownRoutine = std::move(routine); }
+
+    // The Tab order, and a step through it from the stop at that index (-1: from none): the keyboard
+    // goes to the next stop that can take it (backward: the one before), around the ends. A control
+    // can take it while it is registered on this window, shown, enabled and focusable.
+    void SetTabOrder(std::vector<TabStop> stops) { tabOrder = std::move(stops); }
+    void TabFrom(int stop, bool backward);
 
     // Read by tests and the application.
     int GetHostIndex() const { return hostIndex; }
@@ -182,6 +207,16 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     void OnFadeTick(platform::ui::Hwnd window);
     int DrawingOpacity() const;
 
+    // The keyboard focus and keys.
+    void OnKeyDown(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::WParam key);
+    void OnFocusMessage();
+    void ClickByKeyboard(platform::ui::Hwnd window, int position);
+    int TabStopOf(int id) const;
+    bool CanTakeFocus(const TabStop& stop) const;
+    void ShowFocusMarks();
+    // Repaints and reports a change of FocusedControl since it was last reported.
+    void ReportFocus();
+
     // Input routing.
     int OnMouse(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::LParam lParam);
     bool SizeFromBorder(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point);
@@ -194,7 +229,7 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     int HitTest(platform::ui::Point point) const;
     void OnMouseWheel(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnChar(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
-    void OnKeyDown(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);
+    bool SendToKeyboardTarget(platform::ui::WParam key, platform::ui::LParam lParam);
     void OnImeComposition(platform::ui::Hwnd window, platform::ui::LParam lParam);
     void OnControlTick(platform::ui::Hwnd window, platform::ui::TimerId timer);
     static int IdAt(int position);
@@ -237,6 +272,12 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     Routine doubleClickRoutine;
     Routine resizeRoutine;
     PaintBackgroundRoutine paintBackgroundRoutine;
+    Routine focusChangeRoutine;
+    Routine keyDownRoutine;
+    std::vector<TabStop> tabOrder;
+    int focusMarks = 0;
+    // FocusedControl as last reported.
+    int reportedFocus = 0;
 };
 
 }  // namespace toolkit

@@ -1,6 +1,7 @@
-// Input routing of the skinned window: which control gets each mouse, wheel, keyboard,
-// input-method and control timer message; hover, capture and focus; sizing from the borders and
-// dragging from the background; cursors, tooltip texts and the application's control events.
+// Input routing of the skinned window: which control gets each mouse, wheel, keyboard-target,
+// input-method and control timer message; hover, capture and the focus a press gives; sizing from
+// the borders and dragging from the background; cursors, tooltip texts and the application's control
+// events. The keyboard focus and the keys are in SkinnedWindowFocus.cpp.
 #include <optional>
 
 #include "platform/ui/WindowSystem.h"
@@ -157,6 +158,7 @@ void SkinnedWindow::PressControl(ui::Hwnd window, int hit) {
     if (previous != 0 && previous != hit && Controls().At(previous).visible != 0) {
         SendControlMessage(previous, ui::kWmPaint, 0, 0, 0);
     }
+    ReportFocus();
 }
 
 // The topmost visible control of this window whose rectangle holds the point.
@@ -197,14 +199,17 @@ void SkinnedWindow::OnChar(ui::Hwnd, ui::WParam wParam, ui::LParam lParam) {
     }
 }
 
-void SkinnedWindow::OnKeyDown(ui::Hwnd, ui::WParam wParam, ui::LParam lParam) {
+// A focused keyboard target takes the keys of its table as codes in WM_CHAR; the others it does not
+// take. False when there is no keyboard target.
+bool SkinnedWindow::SendToKeyboardTarget(ui::WParam key, ui::LParam lParam) {
     const int target = KeyboardTarget();
     if (target == 0) {
-        return;
+        return false;
     }
-    if (const std::optional<ui::WParam> code = KeyCode(wParam, ui::Ui().IsCtrlDown())) {
+    if (const std::optional<ui::WParam> code = KeyCode(key, ui::Ui().IsCtrlDown())) {
         SendControlMessage(target, ui::kWmChar, *code, lParam, 0);
     }
+    return true;
 }
 
 void SkinnedWindow::OnImeComposition(ui::Hwnd window, ui::LParam lParam) {

@@ -90,6 +90,7 @@ int SkinnedWindow::Redraw(std::optional<std::span<const std::uint8_t>> picture, 
     ComposeControlsAndFrame();
     focusedId = 0;
     hoveredId = 0;
+    ReportFocus();
     if (fade != 0) {
         ui::Ui().SetTimer(window, kWindowFadeTimer, kWindowFadePeriodMs);
         return 1;

@@ -82,7 +82,7 @@ void SystemButton::OnClick(ui::Hwnd window) {
     } else if (kind == kButtonMinimize && !system.IsIconic(window)) {
         system.PostMessage(window, ui::kWmSysCommand, ui::kScMinimize, 0);
     }
-    CallRoutine(HostWindows().At(hostIndex).hostObject->CaptionButtonRoutine(), window, kind);
+    CallRoutine(Host().CaptionButtonRoutine(), window, kind);
 }
 
 void SystemButton::DescribeAccessible(ui::AccessibleNode& node) const {

@@ -95,7 +95,7 @@ bool WindowSystemBase::DestroyWindow(Hwnd hwnd) {
     Dispatch(hwnd, kWmDestroy, 0, 0);
     timers_.KillAll(hwnd);
     ForgetWindow(hwnd);
-    for (Hwnd* held : {&capture_, &tracking_}) {
+    for (Hwnd* held : {&capture_, &tracking_, &focus_}) {
         if (*held == hwnd) {
             *held = kNoWindow;
         }
@@ -120,6 +120,13 @@ LResult WindowSystemBase::DefWindowProc(Hwnd hwnd, Message message, WParam wPara
     if (message == kWmNcLButtonDown) {
         if (wParam == kHtCaption) {
             BeginMoveDrag(hwnd);
+        }
+        return 0;
+    }
+    // Alt+F4 closes the window, as the window menu's close item does.
+    if (message == kWmSysKeyDown) {
+        if (wParam == static_cast<WParam>(kVkF4)) {
+            SendMessage(hwnd, kWmSysCommand, kScClose, 0);
         }
         return 0;
     }
@@ -229,6 +236,29 @@ bool WindowSystemBase::SetTimer(Hwnd hwnd, TimerId id, int periodMs) {
 
 bool WindowSystemBase::KillTimer(Hwnd hwnd, TimerId id) {
     return timers_.Kill(hwnd, id);
+}
+
+// --- the keyboard focus ---
+
+void WindowSystemBase::SetFocus(Hwnd hwnd) {
+    if (FindRecord(hwnd) == nullptr) {
+        return;
+    }
+    ApplyFocus(hwnd);
+    FocusMoved(hwnd);
+}
+
+void WindowSystemBase::FocusMoved(Hwnd now) {
+    if (now == focus_ || (now != kNoWindow && FindRecord(now) == nullptr)) {
+        return;
+    }
+    const Hwnd before = std::exchange(focus_, now);
+    if (before != kNoWindow) {
+        Dispatch(before, kWmKillFocus, static_cast<WParam>(now), 0);
+    }
+    if (now != kNoWindow) {
+        Dispatch(now, kWmSetFocus, static_cast<WParam>(before), 0);
+    }
 }
 
 // --- capture and leave ---

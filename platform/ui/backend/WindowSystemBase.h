@@ -35,9 +35,12 @@ class WindowSystemBase : public WindowSystem {
     bool DestroyWindow(Hwnd hwnd) final;
     bool IsWindow(Hwnd hwnd) const final { return windows_.count(hwnd) != 0; }
     WindowProc SetWindowProc(Hwnd hwnd, WindowProc proc) final;
-    // The system commands, the caption's move and what WindowRecord's default procedure does.
+    // The system commands, the caption's move, Alt+F4 and what WindowRecord's default procedure does.
     LResult DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) final;
     LResult SendMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) final;
+
+    void SetFocus(Hwnd hwnd) final;
+    Hwnd GetFocus() const final { return focus_; }
 
     bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) final;
     bool KillTimer(Hwnd hwnd, TimerId id) final;
@@ -107,6 +110,9 @@ class WindowSystemBase : public WindowSystem {
     Hwnd WindowNeedingPaint() const;
     // Sends WM_PAINT for the window's update rectangle, which BeginPaint then returns.
     void SendPaint(Hwnd hwnd);
+    // The keyboard went to the window's own drawing (kNoWindow: to a native widget, or away from the
+    // program): WM_KILLFOCUS and WM_SETFOCUS follow when that changes who has it.
+    void FocusMoved(Hwnd now);
     // The window's screen has another scale than the program draws at: the surface is made anew at
     // the new scale, the program hears WM_DPICHANGED and the whole window waits for WM_PAINT.
     // Nothing happens when the scale is the same.
@@ -147,6 +153,8 @@ class WindowSystemBase : public WindowSystem {
     virtual void ApplyIcon(Hwnd) {}
     virtual void ApplyRegion(Hwnd) {}
     virtual void ApplyExStyle(Hwnd) {}
+    // The window's own drawing takes the keyboard from the native widget over it that had it.
+    virtual void ApplyFocus(Hwnd) {}
     // The window's accessible description is stale: a backend with listeners reads it again soon.
     virtual void ApplyAccessibleChange(Hwnd) {}
 
@@ -164,6 +172,7 @@ class WindowSystemBase : public WindowSystem {
     TimerTable timers_;
     Hwnd capture_ = kNoWindow;
     Hwnd tracking_ = kNoWindow;
+    Hwnd focus_ = kNoWindow;
 };
 
 }  // namespace platform::ui

@@ -71,9 +71,11 @@ TEST(KeyCodes, KeysTheProgramLooksAt) {
         unsigned keyval;
         int key;
     } cases[] = {
-        {GDK_KEY_Return, 13}, {GDK_KEY_KP_Enter, 13}, {GDK_KEY_Down, 40},   {GDK_KEY_Up, 38},
-        {GDK_KEY_Left, 37},   {GDK_KEY_Right, 39},    {GDK_KEY_Delete, 46}, {GDK_KEY_c, 'C'},
-        {GDK_KEY_V, 'V'},     {GDK_KEY_5, '5'},       {GDK_KEY_Escape, 27}, {GDK_KEY_F5, 0},
+        {GDK_KEY_Return, 13}, {GDK_KEY_KP_Enter, 13},    {GDK_KEY_Down, 40},   {GDK_KEY_Up, 38},
+        {GDK_KEY_Left, 37},   {GDK_KEY_Right, 39},       {GDK_KEY_Delete, 46}, {GDK_KEY_c, 'C'},
+        {GDK_KEY_V, 'V'},     {GDK_KEY_5, '5'},          {GDK_KEY_Escape, 27}, {GDK_KEY_F5, 0},
+        {GDK_KEY_Tab, 9},     {GDK_KEY_ISO_Left_Tab, 9}, {GDK_KEY_space, 32},  {GDK_KEY_Home, 36},
+        {GDK_KEY_Menu, 93},   {GDK_KEY_F4, 115},         {GDK_KEY_F10, 121},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VirtualKeyOf(c.keyval), c.key) << c.keyval;

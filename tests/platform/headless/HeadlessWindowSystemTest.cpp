@@ -50,7 +50,8 @@ class HeadlessWindowSystemTest : public ::testing::Test {
     std::vector<Seen> seen;
 };
 
-TEST_F(HeadlessWindowSystemTest, FirstShowSendsSizeThenPaint) {
+// The first show activates the window with the keyboard on it.
+TEST_F(HeadlessWindowSystemTest, FirstShowSendsSizeThenFocusThenPaint) {
     HeadlessWindowSystem fresh;
     std::vector<Message> order;
     Hwnd w = fresh.CreateWindow({ui::RectFromXYWH(10, 10, 30, 20), "", false});
@@ -63,7 +64,8 @@ TEST_F(HeadlessWindowSystemTest, FirstShowSendsSizeThenPaint) {
     });
     fresh.ShowWindow(w, ui::ShowCommand::kShow);
     fresh.ProcessPendingMessages();
-    EXPECT_EQ(order, (std::vector<Message>{ui::kWmSize, ui::kWmPaint}));
+    EXPECT_EQ(order, (std::vector<Message>{ui::kWmSize, ui::kWmSetFocus, ui::kWmPaint}));
+    EXPECT_EQ(fresh.GetFocus(), w);
 }
 
 TEST_F(HeadlessWindowSystemTest, TimersFireInOrderOnlyWhenTheClockMoves) {
@@ -343,6 +345,28 @@ TEST_F(HeadlessWindowSystemTest, ImeTextAndKeysGoToTheActiveWindow) {
               (std::vector<Message>{ui::kWmKeyDown, ui::kWmImeComposition}));
     EXPECT_EQ(seen.back().lParam & ui::kGcsResultStr, ui::kGcsResultStr);
     EXPECT_EQ(system.ImeResultString(hwnd), "影视");
+}
+
+// Keys go to the native widget with the keyboard, else to the window, as WM_SYSKEYDOWN while Alt
+// is held. A widget that takes the keyboard takes it from the window; the window takes it back.
+TEST_F(HeadlessWindowSystemTest, KeysFollowTheKeyboardFocus) {
+    auto box = system.CreateEditBox(hwnd, {ui::RectFromXYWH(0, 0, 50, 20)});
+    std::vector<int> boxKeys;
+    box->SetEvents({.keyPressed = [&](int key) { boxKeys.push_back(key); }});
+    EXPECT_EQ(system.GetFocus(), hwnd);
+    system.KeyDown(ui::kVkTab);
+    box->Focus();
+    EXPECT_EQ(system.GetFocus(), ui::kNoWindow);
+    system.KeyDown(ui::kVkTab);
+    system.SetAltDown(true);
+    EXPECT_TRUE(system.IsAltDown());
+    system.KeyDown('D');
+    system.SetFocus(hwnd);
+    EXPECT_EQ(system.NativeFocus(), nullptr);
+    system.KeyDown('D');
+    EXPECT_EQ(Messages({ui::kWmKeyDown, ui::kWmSysKeyDown, ui::kWmSetFocus, ui::kWmKillFocus}),
+              (std::vector<Message>{ui::kWmKeyDown, ui::kWmKillFocus, ui::kWmSetFocus, ui::kWmSysKeyDown}));
+    EXPECT_EQ(boxKeys, (std::vector<int>{ui::kVkTab, 'D'}));
 }
 
 TEST_F(HeadlessWindowSystemTest, ScriptedAnswersAndRecordedCalls) {

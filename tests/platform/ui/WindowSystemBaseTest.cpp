@@ -32,6 +32,7 @@ class FakeWindowSystem final : public WindowSystemBase {
     std::optional<int> quitCode;
 
     using WindowSystemBase::CheckLeave;
+    using WindowSystemBase::FocusMoved;
     using WindowSystemBase::Record;
     using WindowSystemBase::WindowNeedingPaint;
     std::optional<std::int64_t> NextTick() const { return WindowTimers().NextDue(); }
@@ -48,6 +49,8 @@ class FakeWindowSystem final : public WindowSystemBase {
     Size MaxTrackSize() const override { return kLargest; }
     std::string DefaultUiFontFace() const override { return "Sans"; }
     bool IsCtrlDown() const override { return false; }
+    bool IsShiftDown() const override { return false; }
+    bool IsAltDown() const override { return false; }
     std::unique_ptr<EditBox> CreateEditBox(Hwnd, const EditBoxOptions&) override { return nullptr; }
     std::unique_ptr<ListBox> CreateListBox(Hwnd, const ListBoxOptions&) override { return nullptr; }
     std::unique_ptr<BrowserPane> CreateBrowserPane(Hwnd, const Rect&) override { return nullptr; }
@@ -96,6 +99,7 @@ class FakeWindowSystem final : public WindowSystemBase {
     void ApplyIcon(Hwnd hwnd) override { Log("icon", hwnd); }
     void ApplyRegion(Hwnd hwnd) override { Log("region", hwnd); }
     void ApplyExStyle(Hwnd hwnd) override { Log("exstyle", hwnd); }
+    void ApplyFocus(Hwnd hwnd) override { Log("focus", hwnd); }
     void ApplyAccessibleChange(Hwnd hwnd) override { Log("accessible", hwnd); }
 };
 
@@ -135,6 +139,8 @@ class WindowSystemBaseTest : public ::testing::Test {
                                  std::to_string(reinterpret_cast<const WindowPos*>(l)->flags));
         } else if (m == kWmDestroy) {
             system.log.push_back("WM_DESTROY");
+        } else if (m == kWmSetFocus || m == kWmKillFocus) {
+            system.log.push_back((m == kWmSetFocus ? "WM_SETFOCUS " : "WM_KILLFOCUS ") + std::to_string(w));
         }
     }
 
@@ -258,6 +264,48 @@ TEST_F(WindowSystemBaseTest, CloseDestroysAndForgetsTheWindowAndTheMainWindowEnd
     EXPECT_EQ(system.quitCode, 0);
     EXPECT_FALSE(system.DestroyWindow(hwnd));
     EXPECT_FALSE(system.SetTimer(hwnd, 1, 50));
+}
+
+// The window that loses the keyboard hears it first, naming the one that gains it, and the other way
+// round; a move to where the keyboard already is tells nothing.
+TEST_F(WindowSystemBaseTest, TheKeyboardFocusMovesBetweenWindowsAndNativeWidgets) {
+    const Hwnd other = system.CreateWindow({RectFromXYWH(0, 0, 100, 100), "other", false});
+    system.SetWindowProc(other, [this](Hwnd h, Message m, WParam w, LParam l) {
+        Note(m, w, l);
+        return system.DefWindowProc(h, m, w, l);
+    });
+    system.log.clear();
+    system.SetFocus(hwnd);
+    system.SetFocus(hwnd);
+    EXPECT_THAT(system.log, ElementsAre("focus 256", "WM_SETFOCUS 0", "focus 256"));
+    EXPECT_EQ(system.GetFocus(), hwnd);
+
+    system.log.clear();
+    system.SetFocus(other);
+    system.FocusMoved(kNoWindow);  // a native widget took it
+    system.FocusMoved(kNoWindow);
+    EXPECT_THAT(system.log,
+                ElementsAre("focus 257", "WM_KILLFOCUS 257", "WM_SETFOCUS 256", "WM_KILLFOCUS 0"));
+    EXPECT_EQ(system.GetFocus(), kNoWindow);
+
+    // A window that goes takes the focus with it, without a word.
+    system.SetFocus(hwnd);
+    system.log.clear();
+    system.DestroyWindow(hwnd);
+    EXPECT_EQ(system.GetFocus(), kNoWindow);
+    EXPECT_THAT(system.log, ElementsAre("WM_DESTROY", "forget 256"));
+    system.SetFocus(hwnd);
+    EXPECT_EQ(system.GetFocus(), kNoWindow);
+}
+
+TEST_F(WindowSystemBaseTest, AltF4ClosesTheWindowAndOtherAltKeysDoNothing) {
+    system.SendMessage(hwnd, kWmSysKeyDown, 'D', 0);
+    EXPECT_TRUE(system.IsWindow(hwnd));
+    system.SendMessage(hwnd, kWmKeyDown, kVkF4, 0);  // F4 without Alt
+    EXPECT_TRUE(system.IsWindow(hwnd));
+    system.SendMessage(hwnd, kWmSysKeyDown, kVkF4, 0);
+    EXPECT_FALSE(system.IsWindow(hwnd));
+    EXPECT_EQ(system.quitCode, 0);
 }
 
 TEST_F(WindowSystemBaseTest, TimersRunOnTheBackendsClockAndProceduresThroughItsHook) {

@@ -751,3 +751,111 @@ TEST_F(ListViewTest, ARowsColourRecoloursAllItsCellsAtOnce) {
 
 }  // namespace
 }  // namespace toolkit::testing
+
+namespace toolkit::testing {
+namespace {
+
+// The list has the keyboard and its host shows marks.
+class ListViewKeysTest : public ListViewTest {
+  protected:
+    void Focus() {
+        host.focused = 1;
+        host.marks = true;
+        list.Refresh();
+    }
+    bool Key(int virtualKey) { return list.HandleKey(virtualKey); }
+    // The position the row was laid out at by the last paint.
+    int PositionOf(int row) {
+        const std::vector<VisibleRow>& rows = list.VisibleRows();
+        const auto found =
+            std::find_if(rows.begin(), rows.end(), [row](const VisibleRow& r) { return r.row == row; });
+        return static_cast<int>(found - rows.begin()) + 1;
+    }
+    // Whether the selected row lies wholly inside the content rectangle.
+    bool SelectionInView() {
+        const RectF row = list.RowRect(list.Selection());
+        const RectF content = list.ContentRect();
+        return row.height > 0 && row.top >= content.top && row.Bottom() <= content.Bottom() + 1;
+    }
+};
+
+TEST_F(ListViewKeysTest, ArrowsPagesAndEndsMoveTheSelectionIntoViewWithoutAnEvent) {
+    Make(30);
+    Focus();
+    const int page = list.Scroll().visibleHeight / list.ItemSize().height;
+    const struct {
+        int key;
+        int selected;
+    } steps[] = {
+        {ui::kVkDown, 1},                                          // nothing selected: the row the mark is on
+        {ui::kVkDown, 2},      {ui::kVkUp, 1},    {ui::kVkUp, 1},  // at the top already
+        {ui::kVkEnd, 30},      {ui::kVkDown, 30}, {ui::kVkPageUp, 30 - page},
+        {ui::kVkPageDown, 30}, {ui::kVkHome, 1},  {ui::kVkPageDown, 1 + page},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(Key(step.key));
+        EXPECT_EQ(list.Selection(), step.selected) << step.key;
+        EXPECT_TRUE(SelectionInView()) << step.key;
+        EXPECT_TRUE(ShowsFill(PositionOf(step.selected), kSelectedFill)) << step.key;
+    }
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(Key('C'));  // left to the host
+    Key(ui::kVkHome);
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(ListViewKeysTest, EnterRaisesTheLeftClickEventForTheSelectedRowOnly) {
+    Make(5);
+    Focus();
+    EXPECT_TRUE(Key(ui::kVkReturn));  // nothing selected: nothing raised
+    Key(ui::kVkDown);
+    Key(ui::kVkDown);
+    Key(ui::kVkReturn);
+    EXPECT_EQ(clicks, (std::vector<ClickSeen>{{'L', 2, 2}}));
+    list.ClearRows();
+    EXPECT_TRUE(Key(ui::kVkDown));  // an empty list takes the keys and does nothing
+    EXPECT_EQ(list.Selection(), 0);
+}
+
+// A list that keeps no selection shows the one the keyboard made while it shows the focus, and
+// forgets it, as it always did, once it no longer does.
+TEST_F(ListViewKeysTest, AListThatKeepsNoSelectionShowsTheKeyboardsWhileItHasTheFocus) {
+    Make(4, Columns(0));
+    Focus();
+    Key(ui::kVkDown);
+    Key(ui::kVkDown);
+    list.Refresh();
+    EXPECT_EQ(list.Selection(), 2);
+    EXPECT_TRUE(ShowsFill(2, kSelectedFill));
+    host.focused = 0;
+    list.Refresh();
+    EXPECT_EQ(list.Selection(), 0);
+    EXPECT_EQ(Probe(2), kPage);
+}
+
+// The mark: a dotted line one pixel inside the highlight, on the selected row, or with none on the
+// first row on screen; it moves with the selection.
+TEST_F(ListViewKeysTest, TheFocusMarkIsOnTheRowTheKeysWouldMove) {
+    Make(4);
+    const gfx::Surface unfocused = ScreenSurface();
+    Focus();
+    const InkBox first = Differences(unfocused, TruncatedRect(Item(1)));
+    EXPECT_EQ(first.left, static_cast<int>(Item(1).left) + 1);
+    EXPECT_EQ(first.top, static_cast<int>(Item(1).top) + 1);
+    EXPECT_TRUE(Differences(unfocused, TruncatedRect(Item(2))).Empty());
+    EXPECT_NE(Screen(first.left, first.top), Screen(first.left + 1, first.top));
+    ClickRow(3);
+    EXPECT_TRUE(Differences(unfocused, TruncatedRect(Item(1))).Empty());
+    Key(ui::kVkUp);
+    EXPECT_TRUE(ShowsFill(2, kSelectedFill));
+    const int markTop = static_cast<int>(Item(2).top) + 1;
+    for (int x = RowPoint(2).x; x < RowPoint(2).x + 6; ++x) {  // dot, gap, dot ...
+        EXPECT_NE(Screen(x, markTop), Screen(x + 1, markTop)) << x;
+        EXPECT_EQ(Screen(x, markTop), Screen(x + 2, markTop)) << x;
+    }
+    EXPECT_EQ(Probe(3), kPage);
+    EXPECT_TRUE(Differences(unfocused, TruncatedRect(Item(3))).Empty());
+}
+
+}  // namespace
+}  // namespace toolkit::testing

@@ -24,11 +24,15 @@ class FakeHost final : public HostObject {
     ui::LResult WindowProc(ui::Hwnd, ui::Message, ui::WParam, ui::LParam) override { return 0; }
     int WindowFadeRunning() const override { return fadeRunning; }
     int FocusedPosition() const override { return focused; }
+    int FocusedControl() const override { return focused != 0 ? Controls().At(focused).id : 0; }
+    bool FocusMarksShown() const override { return marks; }
+    void FocusControl(int id) override { focused = FindControlPosition(id); }
     const Routine& CaptionButtonRoutine() const override { return routine; }
     void HostRecordMoved(int) override {}
 
     int fadeRunning = 0;
-    int focused = 0;
+    int focused = 0;  // a table position
+    bool marks = false;
     Routine routine;
 };
 

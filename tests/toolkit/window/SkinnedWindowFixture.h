@@ -29,7 +29,7 @@ struct Received {
     friend bool operator==(const Received&, const Received&) = default;
 };
 
-class ProbeControl final : public Control {
+class ProbeControl : public Control {
   public:
     explicit ProbeControl(std::uint32_t colour = 0xFF00FF00) : colour_(colour) {}
 
