@@ -7,16 +7,15 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/gtk/GtkWindowSystem.h"
 #include "platform/gtk/HostWindow.h"
 #include "platform/gtk/NativeWidget.h"
+#include "tests/platform/gtk/Pump.h"
 #include "tests/platform/gtk/SharedDisplay.h"
 
 namespace platform::gtk {
@@ -25,7 +24,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Request = ui::AccessibleRequest;
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kSearch = 10;
 constexpr std::uint64_t kQvod = 11;
@@ -173,17 +171,7 @@ class GtkAccessibleTest : public ::testing::Test {
         system.reset();
     }
 
-    bool PumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            system->ProcessPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& condition) { return gtk::PumpUntil(*system, condition); }
 
     // The program's description changed: the area reads it again from the loop.
     void Change() {
