@@ -14,7 +14,9 @@ void EpisodeListing::Run() {
         return;
     }
     main_.progressBar.SecondaryValue(0);
-    platform::ui::Ui().ProcessPendingMessages();
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
     if (main_.episodeList.Visible() == 0) {
         ShowSideBySide();
     }
@@ -39,17 +41,16 @@ void EpisodeListing::Run() {
          .failedStatus =
              [&](const service::ExchangeResult& result) {
                  return domain::EpisodesFailedStatus(title, result);
-             }});
+             },
+         .stoppedStatus = [&] { return domain::EpisodesStoppedStatus(title); }});
 }
 
 // One row an episode: its name, its size and its player link.
 void EpisodeListing::AddEpisodeRows(const std::string& result, domain::Player player,
                                     const std::string& title) {
-    for (const domain::EpisodeEntry& entry : domain::ParseEpisodeEntries(result, player, title)) {
-        const int episode = main_.episodeList.AddRow({.text = entry.name});
-        main_.episodeList.SetCell(episode, 2, {.text = entry.sizeText});
-        main_.episodeList.SetCell(episode, 3, {.text = entry.link});
-    }
+    domain::ForEachEpisodeEntry(result, player, title, [&](const domain::EpisodeEntry& entry) {
+        main_.episodeList.AppendRow({entry.name, entry.sizeText, entry.link});
+    });
 }
 
 // The link column is the list's width less 110 here, 10 pixels more than the layout gives it later

@@ -9,8 +9,11 @@
 namespace app {
 
 void FilmSearch::Run() {
-    platform::ui::Ui().ProcessPendingMessages();
-    main_.browserPane->Show(false);
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
+    // The start page is hidden for good: the pane goes, and with it the browser's own processes.
+    main_.browserPane.reset();
     main_.progressBar.SecondaryValue(0);
     main_.suggestionList->Show(false);
     const std::string keyword = main_.keywordBox->Text();
@@ -28,19 +31,20 @@ void FilmSearch::Run() {
          .list = main_.filmList,
          .fillRows = [&](const service::ExchangeResult& result) { found = AddFilmRows(result.text, tag); },
          .doneStatus = [&] { return domain::SearchDoneStatus(found, keyword); },
-         .failedStatus = domain::SearchFailedStatus});
+         .failedStatus = domain::SearchFailedStatus,
+         .stoppedStatus = domain::SearchStoppedStatus});
 }
 
 // One row a title: the title in the shown column, the film code and the source tag in the hidden
 // columns 2 and 3, which the episode listing reads.
+// The rows are counted first so that the list makes room for all of them at once.
 std::size_t FilmSearch::AddFilmRows(const std::string& result, const std::string& tag) {
-    const std::vector<domain::FilmRecord> records = domain::ParseFilmRecords(result);
-    for (const domain::FilmRecord& record : records) {
-        const int row = main_.filmList.AddRow({.text = record.title});
-        main_.filmList.SetCell(row, 2, {.text = record.code});
-        main_.filmList.SetCell(row, 3, {.text = tag});
-    }
-    return records.size();
+    const std::size_t records = domain::CountFilmRecords(result);
+    main_.filmList.ReserveRows(records);
+    domain::ForEachFilmRecord(result, [&](const domain::FilmRecord& record) {
+        main_.filmList.AppendRow({record.title, record.code, tag});
+    });
+    return records;
 }
 
 void FilmSearch::ShowFilmListAlone() {

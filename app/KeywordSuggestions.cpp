@@ -52,17 +52,24 @@ void KeywordSuggestions::OnSuggestionDoubleClick() {
     search_.Run();
 }
 
+// A fetch the user stops leaves the list as it was.
 void KeywordSuggestions::Fetch() {
-    platform::ui::Ui().ProcessPendingMessages();
+    if (!main_.LetPendingMessagesThrough()) {
+        return;
+    }
     const std::string keyword = main_.keywordBox->Text();
     if (keyword == SelectedSuggestion() || keyword == kHintText) {
         return;
     }
     const std::string address = domain::SuggestionAddress(service::SuggestHost(), keyword);
     std::string reply;
-    platform::ui::Ui().RunBlocking([&] {
-        reply = web::HttpRequest(main_.request.Observer(), main_.request.Limits()).GetBytes(address);
+    const bool finished = platform::ui::Ui().RunBlocking([&](std::stop_token stop) {
+        reply = web::HttpRequest(main_.request.Observer(), main_.request.Limits())
+                    .GetBytes(address, {.stop = stop});
     });
+    if (!finished) {
+        return;
+    }
 
     main_.suggestionList->Clear();
     for (const std::string& suggestion : domain::ParseSuggestionReply(reply)) {

@@ -1,9 +1,7 @@
 #include "app/LinkActions.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "app/domain/OnlinePlayAddress.h"
+#include "app/domain/SafeFileWrite.h"
 #include "app/domain/SeedFile.h"
 #include "app/domain/SeedLocation.h"
 #include "app/service/Addresses.h"
@@ -11,13 +9,7 @@
 namespace app {
 namespace {
 
-// Writes the bytes as the whole file, replacing what was there; false when any step failed.
-bool WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
-}
+constexpr char kNoPlayableLink[] = "这一项没有可以播放的连接";
 
 std::string SaveFilter(domain::Player player) {
     return player == domain::Player::kQvod ? "快播种子文件|*.qsed" : "百度影音种子文件|*.bsed";
@@ -25,8 +17,15 @@ std::string SaveFilter(domain::Player player) {
 
 }  // namespace
 
+// A click on no episode (below the last row) leaves nothing to copy: the clipboard keeps what the
+// user had.
 void LinkActions::CopyLink() {
-    const bool copied = platform::ui::Ui().SetClipboardText(SelectedLink());
+    const std::string link = SelectedLink();
+    if (link.empty()) {
+        main_.ShowMessage(kNoPlayableLink);
+        return;
+    }
+    const bool copied = platform::ui::Ui().SetClipboardText(link);
     main_.ShowMessage(copied ? "已经复制到剪辑板" : "复制失败");
 }
 
@@ -44,7 +43,7 @@ void LinkActions::SaveSeedFile(domain::Player player) {
         return;
     }
     main_.commonDialog.fileName = *chosen;
-    const bool saved = WriteFileBytes(*chosen, domain::SeedFileBytes(player, SelectedLink()));
+    const bool saved = domain::WriteFileNoFollow(*chosen, domain::SeedFileBytes(player, SelectedLink()));
     main_.ShowMessage("保存" + *chosen + (saved ? "成功" : "失败"));
 }
 
@@ -54,13 +53,14 @@ void LinkActions::PlayLocally(domain::Player player) {
     }
     const std::string link = SelectedLink();
     const std::filesystem::path path = *domain::SeedFilePath(player, main_.seedBase, link);
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (!WriteFileBytes(path, domain::SeedFileBytes(player, link))) {
+    if (!domain::WriteIntoPrivateFolder(path.parent_path(), path.filename(),
+                                        domain::SeedFileBytes(player, link))) {
         main_.ShowMessage("打开失败" + path.string() + "失败");
         return;
     }
-    platform::ui::Ui().OpenWithDefaultProgram(path.string());
+    if (platform::ui::Ui().OpenWithDefaultProgram(path.string()) == platform::ui::OpenResult::kNoProgram) {
+        main_.ShowMessage("没有找到可以打开" + path.string() + "的程序，请先安装播放器");
+    }
 }
 
 void LinkActions::PlayOnline() {
@@ -78,7 +78,7 @@ bool LinkActions::Playable(domain::Player player) {
     if (domain::ParseEpisodeLink(SelectedLink(), player)) {
         return true;
     }
-    main_.ShowMessage("这一项没有可以播放的连接");
+    main_.ShowMessage(kNoPlayableLink);
     return false;
 }
 

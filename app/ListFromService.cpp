@@ -4,6 +4,10 @@ namespace app {
 
 void ListFromService(MainWindow& main, const ListRequest& request) {
     const service::ExchangeResult result = main.AskService(request.operation, request.value);
+    if (result.outcome == service::ExchangeResult::Outcome::kStopped) {
+        main.statusLabel.Text(request.stoppedStatus());
+        return;
+    }
     main.progressBar.SecondaryValue(50);
     request.fillRows(result);
     request.list.Refresh();

@@ -1,6 +1,7 @@
 // The outline the film search and the episode listing share once they have prepared the window: ask
 // the search service (the window keeps drawing), the progress bar at 50, the list filled from the
-// result and redrawn, the progress bar at 100, and the status text that says how it went.
+// result and redrawn, the progress bar at 100, and the status text that says how it went. An
+// exchange the user stopped fills nothing and only says so.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@ struct ListRequest {
     // The status once the rows are in, when the exchange was answered or when it failed.
     std::function<std::string()> doneStatus;
     std::function<std::string(const service::ExchangeResult& result)> failedStatus;
+    std::function<std::string()> stoppedStatus;
 };
 
 void ListFromService(MainWindow& main, const ListRequest& request);

@@ -9,12 +9,18 @@ platform::ui::Size MainWindow::Size() const {
     return {rect.Width(), rect.Height()};
 }
 
+bool MainWindow::LetPendingMessagesThrough() const {
+    platform::ui::Ui().ProcessPendingMessages();
+    return platform::ui::Ui().IsWindow(window);
+}
+
 service::ExchangeResult MainWindow::AskService(service::Operation operation, std::string_view value) {
     service::ExchangeResult result;
-    platform::ui::Ui().RunBlocking([&] {
-        result = service::ServiceExchange(request, service::SearchServiceAddress()).Run(operation, value);
+    const bool finished = platform::ui::Ui().RunBlocking([&](std::stop_token stop) {
+        result =
+            service::ServiceExchange(request, service::SearchServiceAddress()).Run(operation, value, stop);
     });
-    return result;
+    return finished ? result : service::ExchangeResult{service::ExchangeResult::Outcome::kStopped, {}};
 }
 
 void MainWindow::ShowMessage(const std::string& text) const {

@@ -51,7 +51,7 @@ struct MainWindow {
     platform::ui::Hwnd window = platform::ui::kNoWindow;
     std::unique_ptr<platform::ui::EditBox> keywordBox;
     std::unique_ptr<platform::ui::ListBox> suggestionList;
-    std::unique_ptr<platform::ui::BrowserPane> browserPane;
+    std::unique_ptr<platform::ui::BrowserPane> browserPane;  // gone once the first search starts
     platform::ui::SaveDialogOptions commonDialog;
 
     // 1 when the last search used QVOD, 0 for Baidu Player.
@@ -64,7 +64,11 @@ struct MainWindow {
 
     // The window's current width and height.
     platform::ui::Size Size() const;
-    // One exchange with the search service; the window keeps drawing while it waits.
+    // Handles what is pending (painting among it); false when that closed the window, after which
+    // the caller touches nothing of it and returns.
+    bool LetPendingMessagesThrough() const;
+    // One exchange with the search service; the window keeps drawing while it waits, and the user
+    // may stop it (outcome kStopped).
     service::ExchangeResult AskService(service::Operation operation, std::string_view value);
     // Shows a message in the program's message box (caption "信息：", one OK).
     void ShowMessage(const std::string& text) const;

@@ -1,10 +1,14 @@
 // The program's own costs on the headless window system: a full redraw of the main window with 20
 // films and 20 episodes listed and the repaint of one list row as the mouse moves over it, each on a
-// screen of scale 1 and of scale 2 (the argument), start-up to the first presented frame, and a
-// keyword to its rows on screen against searchd on loopback (the shipped catalogue, the server in
-// process).
+// screen of scale 1 and of scale 2 (the argument), start-up to the first presented frame, a keyword
+// to its rows on screen against searchd on loopback (the shipped catalogue, the server in process),
+// and a search whose reply is as large as the transport takes, all of it tiny records, with the
+// peak memory it costs.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -12,8 +16,12 @@
 #include "app/Application.h"
 #include "app/MainLayout.h"
 #include "bench/LoopbackSearchd.h"
+#include "bench/ProcessStatus.h"
 #include "platform/headless/HeadlessWindowSystem.h"
+#include "platform/net/HttpTransport.h"
 #include "searchd/CatalogueFile.h"
+#include "searchd/SoapReply.h"
+#include "tests/support/RawHttpServer.h"
 
 namespace {
 
@@ -108,5 +116,47 @@ void BM_KeywordToRows(benchmark::State& state) {
     state.counters["rows"] = main.filmList.RowCount();
 }
 BENCHMARK(BM_KeywordToRows)->Unit(benchmark::kMillisecond);
+
+// The largest reply the transport takes (32 MiB), filled with the smallest records: "1$$A$RU$" and
+// CR LF, about 3.3 million of them. Enter in the keyword box to the rows on the window; the peak
+// counts what the search adds to the resident memory of the program with an empty list.
+void BM_LargestReplyOfTinyRecords(benchmark::State& state) {
+    constexpr std::string_view kRecord = "1$$A$RU$\r\n";
+    const std::size_t envelope = searchd::SoapReply::Result(searchd::Operation::kSearchVod, "").size();
+    const std::size_t records = (platform::net::TransportLimits{}.maxBodyBytes - envelope) / kRecord.size();
+    std::string result;
+    result.reserve(records * kRecord.size());
+    for (std::size_t i = 0; i < records; ++i) {
+        result += kRecord;
+    }
+    const std::string reply =
+        testing_support::Reply(200, searchd::SoapReply::Result(searchd::Operation::kSearchVod, result));
+    result = {};
+    testing_support::RawHttpServer server([&](const testing_support::RecordedRequest&) { return reply; });
+    const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+    setenv("SEARCHER_SERVICE_HOST", host.c_str(), 1);
+    RunningProgram program;
+    app::MainWindow& main = program.Main();
+    main.keywordBox->SetText("A");
+    auto& box = static_cast<platform::headless::HeadlessEditBox&>(*main.keywordBox);
+    double peakMiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.filmList.ClearRows();
+        const long before = bench_support::StatusKiB(getpid(), "VmRSS");
+        bench_support::ResetPeakResident();
+        state.ResumeTiming();
+        box.UserPressKey(ui::kVkReturn);
+        program.system.ProcessPendingMessages();
+        state.PauseTiming();
+        peakMiB = std::max(peakMiB,
+                           static_cast<double>(bench_support::StatusKiB(getpid(), "VmHWM") - before) / 1024);
+        state.ResumeTiming();
+    }
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["rows"] = main.filmList.RowCount();
+    state.counters["peak_added_MiB"] = peakMiB;
+}
+BENCHMARK(BM_LargestReplyOfTinyRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

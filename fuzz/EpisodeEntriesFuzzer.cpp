@@ -1,7 +1,8 @@
 // The episode list and the fields of its links. Input: one byte choosing the player, then the
 // result and the film's title separated by 0x1E. Entries are numbered from 1 without a gap; a link
-// holds no "$$"; a size is "?" or whole mebibytes below the largest plausible size; a link's fields
-// hold no "|" and put together again give the link's start.
+// is valid UTF-8 without a control character or direction override, and holds no "$$" when the
+// result held no control character; a size is "?" or whole mebibytes below the largest plausible
+// size; a link's fields hold no "|" and put together again give the link's start.
 #include <string>
 
 #include "app/domain/EpisodeEntries.h"
@@ -53,21 +54,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Player player = (data[0] & 1) ? Player::kBaidu : Player::kQvod;
     const std::vector<std::string_view> parts = fuzz::SplitInput(data + 1, size - 1, 2);
-    const std::vector<app::domain::EpisodeEntry> entries =
-        app::domain::ParseEpisodeEntries(parts[0], player, parts[1]);
-
-    FUZZ_CHECK(!entries.empty());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const app::domain::EpisodeEntry& entry = entries[i];
-        FUZZ_CHECK(entry.name == "第" + std::to_string(i + 1) + "集");
-        FUZZ_CHECK(!entry.link.empty());
-        CheckSizeText(entry.sizeText);
-        if (entry.link.find("$$") == std::string::npos) {
+    const std::string failure = "无法读取" + std::string(parts[1]) + " 的视频列表...请稍后再试";
+    // A control left out may bring two "$" together; only a result without any holds no "$$" in a link.
+    const bool plain = fuzz::IsValidUtf8(parts[0]) && !fuzz::HasControlOrOverride(parts[0]);
+    size_t visited = 0;
+    const size_t entries = app::domain::ForEachEpisodeEntry(
+        parts[0], player, parts[1], [&](const app::domain::EpisodeEntry& entry) {
+            ++visited;
+            FUZZ_CHECK(entry.name == "第" + std::to_string(visited) + "集");
+            FUZZ_CHECK(!entry.link.empty());
+            CheckSizeText(entry.sizeText);
+            // The message for a result without episodes holds the title as it was given.
+            if (visited == 1 && entry.sizeText == "?" && entry.link == failure) {
+                return;
+            }
+            FUZZ_CHECK(fuzz::IsValidUtf8(entry.link) && !fuzz::HasControlOrOverride(entry.link));
+            FUZZ_CHECK(!plain || entry.link.find("$$") == std::string_view::npos);
             CheckLinkFields(entry.link, player);
-        } else {
-            // Only the message for a result without episodes may hold the separator, through the title.
-            FUZZ_CHECK(entries.size() == 1 && parts[1].find("$$") != std::string_view::npos);
-        }
-    }
+        });
+    FUZZ_CHECK(entries == visited && entries >= 1);
     return 0;
 }

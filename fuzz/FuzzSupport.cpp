@@ -77,6 +77,23 @@ bool HasControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(), IsControl);
 }
 
+// In valid UTF-8 the lead bytes 0xC2 and 0xE2 never stand inside another character, so the byte
+// patterns of the characters are enough.
+bool HasControlOrOverride(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<uint8_t>(text[at]);
+        const auto next = [&](size_t k) {
+            return at + k < text.size() ? static_cast<uint8_t>(text[at + k]) : 0;
+        };
+        if (IsControl(text[at]) || (byte == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) ||
+            (byte == 0xE2 && next(1) == 0x80 && next(2) >= 0xAA && next(2) <= 0xAE) ||
+            (byte == 0xE2 && next(1) == 0x81 && next(2) >= 0xA6 && next(2) <= 0xA9)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string WithoutControls(std::string_view text) {
     std::string out;
     std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return !IsControl(c); });

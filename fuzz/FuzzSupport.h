@@ -24,6 +24,10 @@ bool IsValidUtf8(std::string_view text);
 // A byte below 0x20, or 0x7F.
 bool HasControl(std::string_view text);
 
+// A valid UTF-8 text holds a C0 or C1 control, DEL, or a direction embedding, override or isolate
+// (U+202A to U+202E, U+2066 to U+2069): what no shown or copied text may hold.
+bool HasControlOrOverride(std::string_view text);
+
 // The text with its control bytes (as HasControl counts them) left out.
 std::string WithoutControls(std::string_view text);
 

@@ -1,7 +1,8 @@
 // Seed file contents. Input: one byte choosing the player, then the link. The file is the player's
 // frame around the link, in GBK; read back (the QVOD file as XML, the Baidu Player file's string
 // literal unescaped) the link is exactly what the player should get: the link less its control
-// characters, with "?" for a character GBK lacks.
+// characters and direction overrides, with "?" for a character GBK lacks. The Baidu Player file
+// holds no markup character.
 #include <pugixml.hpp>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/domain/SeedFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 
 namespace {
 
@@ -30,9 +32,17 @@ std::string BaiduLink(const std::string& file) {
     FUZZ_CHECK(start != std::string::npos && file.ends_with(kAfter));
     const std::string_view literal = std::string_view(file).substr(
         start + kBefore.size(), file.size() - kAfter.size() - start - kBefore.size());
+    FUZZ_CHECK(literal.find_first_of("<>&") == std::string_view::npos);
     std::string link;
     for (size_t at = 0; at < literal.size(); ++at) {
         FUZZ_CHECK(literal[at] != '"');
+        if (literal.substr(at, 2) == "\\u") {
+            const std::string_view escape = literal.substr(at, 6);
+            FUZZ_CHECK(escape == "\\u003c" || escape == "\\u003e" || escape == "\\u0026");
+            link += escape == "\\u003c" ? '<' : escape == "\\u003e" ? '>' : '&';
+            at += 5;
+            continue;
+        }
         if (literal[at] == '\\') {
             ++at;
             FUZZ_CHECK(at < literal.size() && (literal[at] == '"' || literal[at] == '\\'));
@@ -56,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ConvertCharset(file, "utf-8", "gb2312") == bytes);
 
     const std::string expected =
-        ConvertCharset(ConvertCharset(fuzz::WithoutControls(link), "utf-8", "gb2312"), "gb2312", "utf-8");
+        ConvertCharset(ConvertCharset(platform::text::WithoutControlsOrOverrides(link), "utf-8", "gb2312"),
+                       "gb2312", "utf-8");
     FUZZ_CHECK((player == Player::kQvod ? QvodLink(file) : BaiduLink(file)) == expected);
     return 0;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
+
+#include "platform/text/CharsetConverter.h"
 
 namespace web {
 namespace {
@@ -10,38 +11,14 @@ namespace {
 constexpr std::string_view kSetCookie = "set-cookie:";
 constexpr std::string_view kDeleted = "deleted; expires=";
 
-// The place of one whole entry "name=value;" in the jar.
-struct Entry {
-    size_t start;
-    size_t length;
-    std::string_view value;
-};
-
-std::optional<Entry> FindEntry(std::string_view jar, std::string_view name) {
-    for (size_t at = 0; at < jar.size();) {
-        size_t end = jar.find(';', at);
-        if (end == std::string_view::npos) {
-            end = jar.size();
-        }
-        std::string_view entry = jar.substr(at, end - at);
-        if (entry.size() > name.size() && entry.substr(0, name.size()) == name && entry[name.size()] == '=') {
-            return Entry{at, end + 1 - at, entry.substr(name.size() + 1)};
-        }
-        at = end + 1;
-    }
-    return std::nullopt;
+// The bytes a cookie takes in the Cookie header: name "=" value ";".
+std::size_t EntryBytes(std::string_view name, std::string_view value) {
+    return name.size() + value.size() + 2;
 }
 
 bool IsSetCookieLine(std::string_view line) {
-    if (line.size() < kSetCookie.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < kSetCookie.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) != kSetCookie[i]) {
-            return false;
-        }
-    }
-    return true;
+    return line.size() >= kSetCookie.size() &&
+           platform::text::AsciiLower(line.substr(0, kSetCookie.size())) == kSetCookie;
 }
 
 // A control character would end the Cookie header the jar is sent as, or start another one.
@@ -50,56 +27,107 @@ bool HasControl(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-void ApplySetCookie(std::string& jar, std::string_view cookie) {
-    size_t equals = cookie.find('=');
-    if (equals == std::string_view::npos || equals == 0) {
-        return;
-    }
-    std::string_view name = cookie.substr(0, equals);
-    size_t semicolon = cookie.find(';', equals);
-    std::string_view value = cookie.substr(
-        equals + 1, semicolon == std::string_view::npos ? std::string_view::npos : semicolon - equals - 1);
-    // A name with ";" would split into two entries of the jar.
-    if (name.find(';') != std::string_view::npos || HasControl(name) || HasControl(value)) {
-        return;
-    }
-    if (semicolon != std::string_view::npos && cookie.find(kDeleted) != std::string_view::npos) {
-        value = {};
-    }
-
-    std::optional<Entry> old = FindEntry(jar, name);
-    std::string entry = std::string(name) + "=" + std::string(value) + ";";
-    if (old && value.empty()) {
-        jar.erase(old->start, old->length);
-    } else if (old) {
-        jar.replace(old->start, old->length, entry);
-    } else if (!value.empty()) {
-        jar += entry;
-    }
-}
-
 }  // namespace
 
-std::string UpdateCookieJar(std::string jar, std::string_view responseHeaders) {
+std::string CookieHost(std::string_view address) {
+    const std::size_t scheme = address.find("://");
+    const std::size_t hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    std::string_view authority = address.substr(hostStart);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const std::size_t credentials = authority.rfind('@');
+    if (credentials != std::string_view::npos) {
+        authority.remove_prefix(credentials + 1);
+    }
+    return platform::text::AsciiLower(std::string(address.substr(0, hostStart)) + std::string(authority));
+}
+
+void CookieJar::Update(std::string_view address, std::string_view responseHeaders) {
+    const std::string host = CookieHost(address);
     while (!responseHeaders.empty()) {
-        size_t end = responseHeaders.find("\r\n");
-        std::string_view line = responseHeaders.substr(0, end);
+        const std::size_t end = responseHeaders.find("\r\n");
+        const std::string_view line = responseHeaders.substr(0, end);
         responseHeaders.remove_prefix(end == std::string_view::npos ? responseHeaders.size() : end + 2);
         if (!IsSetCookieLine(line)) {
             continue;
         }
         std::string_view cookie = line.substr(kSetCookie.size());
-        while (!cookie.empty() && (cookie.front() == ' ' || cookie.front() == '\t')) {
-            cookie.remove_prefix(1);
+        cookie.remove_prefix(std::min(cookie.find_first_not_of(" \t"), cookie.size()));
+        const std::size_t equals = cookie.find('=');
+        if (equals == std::string_view::npos || equals == 0) {
+            continue;
         }
-        ApplySetCookie(jar, cookie);
+        const std::string_view name = cookie.substr(0, equals);
+        const std::size_t semicolon = cookie.find(';', equals);
+        std::string_view value =
+            cookie.substr(equals + 1, semicolon == std::string_view::npos ? std::string_view::npos
+                                                                          : semicolon - equals - 1);
+        // A name with ";" would split into two entries of the header.
+        if (name.find(';') != std::string_view::npos || HasControl(name) || HasControl(value)) {
+            continue;
+        }
+        if (semicolon != std::string_view::npos && cookie.find(kDeleted) != std::string_view::npos) {
+            value = {};
+        }
+        Set(host, name, value);
     }
-    return jar;
 }
 
-std::string CookieValue(std::string_view jar, std::string_view name) {
-    std::optional<Entry> entry = FindEntry(jar, name);
-    return entry ? std::string(entry->value) : std::string();
+void CookieJar::Set(const std::string& host, std::string_view name, std::string_view value) {
+    const auto old = std::find_if(cookies_.begin(), cookies_.end(),
+                                  [&](const Cookie& c) { return c.host == host && c.name == name; });
+    if (value.empty() || EntryBytes(name, value) > kMaxHeaderBytes) {
+        if (old != cookies_.end()) {
+            cookies_.erase(old);
+        }
+        return;
+    }
+    if (old != cookies_.end()) {
+        old->value = value;
+    } else {
+        cookies_.push_back({host, std::string(name), std::string(value)});
+    }
+    KeepWithinBounds(host);
+}
+
+void CookieJar::KeepWithinBounds(const std::string& host) {
+    if (cookies_.size() > kMaxCookies) {
+        cookies_.erase(cookies_.begin(), cookies_.end() - kMaxCookies);
+    }
+    while (HeaderBytes(host) > kMaxHeaderBytes) {
+        cookies_.erase(
+            std::find_if(cookies_.begin(), cookies_.end(), [&](const Cookie& c) { return c.host == host; }));
+    }
+}
+
+std::size_t CookieJar::HeaderBytes(const std::string& host) const {
+    std::size_t bytes = 0;
+    for (const Cookie& cookie : cookies_) {
+        if (cookie.host == host) {
+            bytes += EntryBytes(cookie.name, cookie.value);
+        }
+    }
+    return bytes;
+}
+
+std::string CookieJar::Header(std::string_view address) const {
+    const std::string host = CookieHost(address);
+    std::string header;
+    for (const Cookie& cookie : cookies_) {
+        if (cookie.host == host) {
+            header.append(cookie.name).append("=").append(cookie.value).append(";");
+        }
+    }
+    return header;
+}
+
+std::string CookieJar::Value(std::string_view address, std::string_view name) const {
+    const std::string host = CookieHost(address);
+    for (const Cookie& cookie : cookies_) {
+        if (cookie.host == host && cookie.name == name) {
+            return cookie.value;
+        }
+    }
+    return {};
 }
 
 }  // namespace web

@@ -1,6 +1,7 @@
 #include "web/HttpRequest.h"
 
 #include <cctype>
+#include <chrono>
 
 #include "platform/text/CharsetConverter.h"
 #include "web/MimeTable.h"
@@ -102,18 +103,26 @@ std::string HttpRequest::PostMultipart(std::string_view address, const std::vect
     return AsText(Fetch({"POST", address, body, kMultipartType}, options), options);
 }
 
+// The whole chain has the one time limit: each exchange gets what the ones before it left.
 std::string HttpRequest::Fetch(Exchange exchange, RequestOptions options) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + holder_.Limits().total;
     std::string target;
     for (int redirects = 0;; ++redirects) {
-        Perform(exchange, options);
+        const auto timeLeft = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (options.stop.stop_requested()) {
+            return Failed(platform::net::TransportFailure::kStopped);
+        }
+        if (timeLeft.count() <= 0) {
+            return Failed(platform::net::TransportFailure::kTimeout);
+        }
+        Perform(exchange, options, timeLeft);
         std::string location = holder_.ResponseHeader("Location");
         if (location.empty()) {
             return holder_.ResponseBody();
         }
         if (redirects == kMaxRedirects) {
-            lastStatus_ = 0;
-            lastFailure_ = platform::net::TransportFailure::kOther;
-            return {};
+            return Failed(platform::net::TransportFailure::kOther);
         }
         // The redirect is fetched with a GET that sends the jar and names this reply as referer.
         target = ResolveRedirect(lastAddress_, location);
@@ -123,9 +132,17 @@ std::string HttpRequest::Fetch(Exchange exchange, RequestOptions options) {
     }
 }
 
-void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& options) {
+std::string HttpRequest::Failed(platform::net::TransportFailure failure) {
+    lastStatus_ = 0;
+    lastFailure_ = failure;
+    return {};
+}
+
+void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& options,
+                          std::chrono::milliseconds timeLeft) {
     holder_.Open(exchange.method, exchange.address);
     holder_.SetRedirects(false);
+    holder_.SetTimeouts(holder_.Limits().connect, timeLeft);
     if (options.cookie) {
         holder_.SetRequestHeader("Cookie", *options.cookie);
     } else {
@@ -138,6 +155,7 @@ void HttpRequest::Perform(const Exchange& exchange, const RequestOptions& option
         holder_.SetRequestHeader("Content-Type", exchange.contentType);
     }
     holder_.SetRequestHeader("User-Agent", options.mobile ? kMobileAgent : kDesktopAgent);
+    holder_.SetStopToken(options.stop);
     holder_.Send(exchange.body);
     holder_.UpdateCookieJar();
     lastAddress_ = holder_.CurrentAddress();

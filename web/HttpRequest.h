@@ -4,10 +4,14 @@
 // Every request sends, in order: Cookie (the given cookie or the jar), Accept, Referer (the given
 // referer or the final address of the previous request), Accept-Language, Content-Type (posts only)
 // and User-Agent. A reply with a Location header is followed with a GET, at most ten times in a
-// chain; past that the request fails like any transport failure.
+// chain; past that the request fails like any transport failure. The object's time limit holds for
+// the whole chain, redirects included, and a stop asked for through the options' token ends the
+// request at once, wherever in the chain it is.
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +32,8 @@ struct RequestOptions {
     std::optional<std::string> cookie;
     // Chooses the phone browser's User-Agent.
     bool mobile = false;
+    // Asked to stop (from any thread), the request ends at once and fails as kStopped.
+    std::stop_token stop;
 };
 
 struct FilePart {
@@ -85,7 +91,10 @@ class HttpRequest {
 
     // Runs the exchange and the redirects it leads to; returns the final reply's body bytes.
     std::string Fetch(Exchange exchange, RequestOptions options);
-    void Perform(const Exchange& exchange, const RequestOptions& options);
+    // One exchange of the chain, within the time the chain has left.
+    void Perform(const Exchange& exchange, const RequestOptions& options, std::chrono::milliseconds timeLeft);
+    // The request got no reply: nothing to return.
+    std::string Failed(platform::net::TransportFailure failure);
     std::string AsText(const std::string& bytes, const RequestOptions& options) const;
 
     TransportHolder holder_;

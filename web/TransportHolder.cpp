@@ -2,13 +2,13 @@
 
 #include "platform/text/CharsetConverter.h"
 #include "platform/text/Unicode.h"
-#include "web/CookieJar.h"
 
 namespace web {
 
 void TransportHolder::Open(std::string_view method, std::string_view address) {
     transport_ = std::make_shared<platform::net::HttpTransport>(limits_, observer_);
     transport_->Open(method, address);
+    address_ = address;
 }
 
 void TransportHolder::Send(std::string_view body) {
@@ -33,20 +33,20 @@ std::string TransportHolder::AllResponseHeaders() const {
 
 std::string TransportHolder::CookieValue(std::string_view name) {
     UpdateCookieJar();
-    return web::CookieValue(cookieJar_, name);
+    return cookieJar_.Value(address_, name);
 }
 
 std::string TransportHolder::AllCookies() {
     UpdateCookieJar();
-    return cookieJar_;
+    return cookieJar_.Header(address_);
 }
 
 void TransportHolder::UpdateCookieJar() {
-    cookieJar_ = web::UpdateCookieJar(std::move(cookieJar_), AllResponseHeaders());
+    cookieJar_.Update(address_, AllResponseHeaders());
 }
 
 void TransportHolder::SendCookieJar() {
-    SetRequestHeader("Cookie", cookieJar_);
+    SetRequestHeader("Cookie", cookieJar_.Header(address_));
 }
 
 void TransportHolder::SetCredentials(std::string_view user, std::string_view password) {
@@ -70,6 +70,12 @@ void TransportHolder::SetClientCertificate(std::string_view certificateFile) {
 void TransportHolder::SetProxy(std::string_view proxyServer) {
     if (transport_) {
         transport_->SetProxy(proxyServer);
+    }
+}
+
+void TransportHolder::SetStopToken(std::stop_token stop) {
+    if (transport_) {
+        transport_->SetStopToken(std::move(stop));
     }
 }
 

@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/net/HttpTransport.h"
+#include "web/CookieJar.h"
 
 namespace web {
 
@@ -35,7 +37,8 @@ class TransportHolder {
     std::string ResponseHeader(std::string_view name) const;
     std::string AllResponseHeaders() const;
 
-    // Both update the jar from the current reply first.
+    // The cookies are those of the host of the address opened last (see CookieJar). CookieValue and
+    // AllCookies update the jar from the current reply first.
     std::string CookieValue(std::string_view name);
     std::string AllCookies();
     void UpdateCookieJar();
@@ -45,6 +48,7 @@ class TransportHolder {
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
     void SetClientCertificate(std::string_view certificateFile);
     void SetProxy(std::string_view proxyServer);
+    void SetStopToken(std::stop_token stop);
 
     std::string ResponseBody() const;
     // The body as UTF-8 text, converted from the charset the reply's Content-Type names.
@@ -60,7 +64,9 @@ class TransportHolder {
     platform::net::RequestObserver observer_;
     platform::net::TransportLimits limits_;
     std::shared_ptr<platform::net::HttpTransport> transport_;
-    std::string cookieJar_;
+    // The address opened last: the host whose cookies go out and come in.
+    std::string address_;
+    CookieJar cookieJar_;
 };
 
 }  // namespace web

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/domain/TextSplit.h"
+#include "platform/text/Unicode.h"
 
 namespace app::domain {
 namespace {
@@ -47,19 +48,20 @@ std::string EpisodeSizeText(std::string_view link, Player player) {
     return std::to_string(bytes / kMebibyte) + "MB";
 }
 
-std::vector<EpisodeEntry> ParseEpisodeEntries(std::string_view result, Player player,
-                                              std::string_view filmTitle) {
-    std::vector<EpisodeEntry> entries;
-    for (std::string_view record : SplitText(result, kEpisodeSeparator)) {
-        if (record.empty()) {
-            continue;
+std::size_t ForEachEpisodeEntry(std::string_view result, Player player, std::string_view filmTitle,
+                                const std::function<void(const EpisodeEntry&)>& visit) {
+    std::string link;
+    std::size_t entries = 0;
+    ForEachPiece(result, kEpisodeSeparator, [&](std::string_view record) {
+        platform::text::AssignWithoutControlsOrOverrides(link, record);
+        if (!link.empty()) {
+            visit({EpisodeName(++entries), EpisodeSizeText(link, player), link});
         }
-        entries.push_back(
-            {EpisodeName(entries.size() + 1), EpisodeSizeText(record, player), std::string(record)});
-    }
-    if (entries.empty()) {
-        entries.push_back({EpisodeName(1), std::string(kUnknownSize),
-                           "无法读取" + std::string(filmTitle) + " 的视频列表...请稍后再试"});
+    });
+    if (entries == 0) {
+        const std::string failure = "无法读取" + std::string(filmTitle) + " 的视频列表...请稍后再试";
+        visit({EpisodeName(1), std::string(kUnknownSize), failure});
+        return 1;
     }
     return entries;
 }

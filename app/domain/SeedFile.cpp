@@ -2,6 +2,7 @@
 
 #include "app/text/XmlText.h"
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
 
 namespace app::domain {
 namespace {
@@ -14,24 +15,10 @@ constexpr std::string_view kBaiduHead =
     "{\r\n\"bsed\":{\"version\":\"1,14,0,69\",\r\n\t\"seeds_href\":{\"bdhd\":\"";
 constexpr std::string_view kBaiduTail = "\"\r\n\t\t\t\t}\r\n\t}\r\n}";
 
-bool IsControl(char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-}
-
-std::string WithoutControls(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (!IsControl(c)) {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // Escaped text also stays inside the double-quoted attribute.
 std::string XmlAttributeText(std::string_view text) {
     std::string out;
-    for (char c : text::XmlEscape(WithoutControls(text))) {
+    for (char c : text::XmlEscape(platform::text::WithoutControlsOrOverrides(text))) {
         if (c == '"') {
             out += "&quot;";
         } else {
@@ -41,13 +28,29 @@ std::string XmlAttributeText(std::string_view text) {
     return out;
 }
 
+// Markup characters are written as escapes, so that a desktop that sniffs the file's type never
+// takes it for a web page; every other character keeps its bytes.
 std::string StringLiteralText(std::string_view text) {
     std::string out;
-    for (char c : WithoutControls(text)) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
+    for (char c : platform::text::WithoutControlsOrOverrides(text)) {
+        switch (c) {
+            case '<':
+                out += "\\u003c";
+                break;
+            case '>':
+                out += "\\u003e";
+                break;
+            case '&':
+                out += "\\u0026";
+                break;
+            case '"':
+            case '\\':
+                out += '\\';
+                out += c;
+                break;
+            default:
+                out += c;
         }
-        out += c;
     }
     return out;
 }

@@ -10,8 +10,9 @@
 namespace app::domain {
 
 // The seed file's bytes in GBK, without a byte-order mark, lines ending in CR LF. The link is
-// escaped for the file's syntax (XML attribute or string literal) and loses its control
-// characters; a character GBK lacks becomes "?".
+// escaped for the file's syntax (XML attribute or string literal; in the string literal "<", ">"
+// and "&" are also written as "\u003c", "\u003e" and "\u0026") and loses its control characters
+// and direction overrides (WithoutControlsOrOverrides); a character GBK lacks becomes "?".
 std::string SeedFileBytes(Player player, std::string_view link);
 
 }  // namespace app::domain

@@ -12,6 +12,9 @@ namespace app::domain {
 namespace {
 
 constexpr std::string_view kDataFolderName = "searcher";
+// packaging/CMakeLists.txt installs the program into PREFIX/lib/searcher.
+constexpr std::string_view kInstalledParentName = "lib";
+constexpr std::string_view kInstalledFolderName = "searcher";
 
 // The folder an environment variable names, when it is set to an absolute path.
 std::optional<std::filesystem::path> AbsoluteFolder(const char* variable) {
@@ -38,10 +41,21 @@ std::filesystem::path UserDataFolder() {
     return HomeFolder() / ".local" / "share" / kDataFolderName;
 }
 
+// An installed program's folder is no place for files: it may be writable (an installation into the
+// user's own ~/.local) and is still the installation's, which removing the package takes away.
+bool IsInstalledProgramFolder(const std::filesystem::path& folder) {
+    std::filesystem::path normal = folder.lexically_normal();
+    if (!normal.has_filename()) {
+        normal = normal.parent_path();  // "…/searcher/"
+    }
+    return normal.filename() == kInstalledFolderName &&
+           normal.parent_path().filename() == kInstalledParentName;
+}
+
 }  // namespace
 
 std::filesystem::path SeedBaseFolder(const std::filesystem::path& programFolder) {
-    if (access(programFolder.c_str(), W_OK) == 0) {
+    if (!IsInstalledProgramFolder(programFolder) && access(programFolder.c_str(), W_OK) == 0) {
         return programFolder;
     }
     return UserDataFolder();

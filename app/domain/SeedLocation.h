@@ -1,5 +1,6 @@
 // Where the seed files for playing go: the folder "qsed" or "bdhd" under a base folder, which is
-// the program's folder when the program may write there and otherwise the user's data folder.
+// the program's folder when the program runs from where it was built and may write there, and
+// otherwise the user's data folder.
 #pragma once
 
 #include <filesystem>
@@ -11,10 +12,10 @@
 
 namespace app::domain {
 
-// The program's folder when it is writable; otherwise "$XDG_DATA_HOME/searcher", or
-// "$HOME/.local/share/searcher" when XDG_DATA_HOME is unset or not absolute (the account's home
-// folder standing in for an unset or relative HOME). Always an absolute path for an absolute
-// program folder.
+// The program's folder when it is writable and not an installed program's ("PREFIX/lib/searcher");
+// otherwise "$XDG_DATA_HOME/searcher", or "$HOME/.local/share/searcher" when XDG_DATA_HOME is unset
+// or not absolute (the account's home folder standing in for an unset or relative HOME). Always an
+// absolute path for an absolute program folder.
 std::filesystem::path SeedBaseFolder(const std::filesystem::path& programFolder);
 
 // base/"qsed" or base/"bdhd".

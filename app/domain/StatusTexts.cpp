@@ -44,4 +44,12 @@ std::string EpisodesFailedStatus(std::string_view filmTitle, const service::Exch
     return "获取 " + std::string(filmTitle) + " 的视频列表失败：" + ExchangeFailureReason(result);
 }
 
+std::string SearchStoppedStatus() {
+    return "搜索已取消";
+}
+
+std::string EpisodesStoppedStatus(std::string_view filmTitle) {
+    return "获取 " + std::string(filmTitle) + " 的视频列表已取消";
+}
+
 }  // namespace app::domain

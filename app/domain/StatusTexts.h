@@ -19,4 +19,8 @@ std::string ExchangeFailureReason(const service::ExchangeResult& result);
 std::string SearchFailedStatus(const service::ExchangeResult& result);
 std::string EpisodesFailedStatus(std::string_view filmTitle, const service::ExchangeResult& result);
 
+// The user stopped the exchange.
+std::string SearchStoppedStatus();
+std::string EpisodesStoppedStatus(std::string_view filmTitle);
+
 }  // namespace app::domain

@@ -80,7 +80,8 @@ class ScriptReader {
         return true;
     }
 
-    // A double-quoted string literal at the current position, decoded.
+    // A double-quoted string literal at the current position, decoded, without the control
+    // characters and direction overrides it holds, raw or escaped.
     std::optional<std::string> ReadString() {
         if (!Take('"')) {
             return std::nullopt;
@@ -95,11 +96,11 @@ class ScriptReader {
             out += platform::text::Utf16ToUtf8(units);
             units.clear();
             if (c == '"') {
-                return out;
+                return platform::text::WithoutControlsOrOverrides(out);
             }
             if (c == '\\' && pos_ < text_.size()) {
                 AppendEscaped(out, text_[pos_++]);
-            } else if (!IsControl(c)) {
+            } else {
                 out += c;
             }
         }
@@ -120,9 +121,7 @@ class ScriptReader {
             unit = static_cast<char16_t>(unit * 16 + value);
         }
         pos_ += 5;
-        if (unit >= 0x20 && unit != 0x7F) {
-            units += unit;
-        }
+        units += unit;
         return true;
     }
 
@@ -139,13 +138,11 @@ class ScriptReader {
         return -1;
     }
 
-    static bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
-
     // An escaped character: the control escapes stand for characters that are dropped, every
     // other character stands for itself.
     static void AppendEscaped(std::string& out, char c) {
         static constexpr std::string_view kControlEscapes = "bfnrtv0";
-        if (kControlEscapes.find(c) == std::string_view::npos && !IsControl(c)) {
+        if (kControlEscapes.find(c) == std::string_view::npos) {
             out += c;
         }
     }

@@ -2,26 +2,39 @@
 
 namespace app::domain {
 
-std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    if (text.empty()) {
-        return pieces;
-    }
+void ForEachPiece(std::string_view text, std::string_view separator,
+                  const std::function<void(std::string_view)>& visit) {
     if (separator.empty()) {
-        pieces.push_back(text);
-        return pieces;
+        if (!text.empty()) {
+            visit(text);
+        }
+        return;
     }
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t found = text.find(separator, start);
+        const std::size_t end = found == std::string_view::npos ? text.size() : found;
+        visit(text.substr(start, end - start));
         if (found == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
             break;
         }
-        pieces.push_back(text.substr(start, found - start));
         start = found + separator.size();
     }
-    return pieces;
+}
+
+std::size_t CountPieces(std::string_view text, std::string_view separator) {
+    if (separator.empty()) {
+        return text.empty() ? 0 : 1;
+    }
+    std::size_t separators = 0;
+    std::size_t afterLast = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, afterLast)) {
+        ++separators;
+        afterLast = at + separator.size();
+    }
+    // Text after the last separator is one more piece; a final separator adds none.
+    return afterLast < text.size() ? separators + 1 : separators;
 }
 
 }  // namespace app::domain

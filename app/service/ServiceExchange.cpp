@@ -46,9 +46,10 @@ std::optional<std::string> ReadResult(Operation operation, std::string_view repl
 ServiceExchange::ServiceExchange(web::HttpRequest& request, std::string endpoint)
     : request_(request), endpoint_(std::move(endpoint)) {}
 
-ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value) {
+ExchangeResult ServiceExchange::Run(Operation operation, std::string_view value, std::stop_token stop) {
     // The reply's bytes: ReadResult converts them from the service's charset, once.
-    const std::string reply = request_.PostFormBytes(endpoint_, SoapRequest(operation, value));
+    const std::string reply =
+        request_.PostFormBytes(endpoint_, SoapRequest(operation, value), {.stop = std::move(stop)});
     const int status = request_.LastStatus();
     if (status == 0 || status >= 400) {
         return {Outcome::kFailed, {}, request_.LastFailure(), status};

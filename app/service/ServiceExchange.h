@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct ExchangeResult {
         kAnswered,  // the reply held a result (text, possibly empty)
         kNoResult,  // the service answered, but its reply holds no result between the markers
         kFailed,    // no reply, or an HTTP error status
+        kStopped,   // the user stopped the exchange: nothing of it is used
     };
     Outcome outcome;
     std::string text;
@@ -32,8 +34,8 @@ class ServiceExchange {
   public:
     ServiceExchange(web::HttpRequest& request, std::string endpoint);
 
-    // Blocks until the reply has arrived.
-    ExchangeResult Run(Operation operation, std::string_view value);
+    // Blocks until the reply has arrived, or the stop is asked for.
+    ExchangeResult Run(Operation operation, std::string_view value, std::stop_token stop = {});
 
   private:
     web::HttpRequest& request_;

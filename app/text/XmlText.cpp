@@ -8,6 +8,9 @@
 namespace app::text {
 namespace {
 
+// The longest reference body this decodes: "#x" and eight hexadecimal digits.
+constexpr std::size_t kLongestReference = 10;
+
 constexpr std::string_view kEntities[][2] = {
     {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"},
 };
@@ -65,9 +68,16 @@ std::string DecodeXmlReferences(std::string_view text) {
     size_t at = 0;
     while (at < text.size()) {
         size_t amp = text.find('&', at);
-        size_t semicolon = amp == std::string_view::npos ? amp : text.find(';', amp + 1);
-        if (semicolon == std::string_view::npos) {
+        if (amp == std::string_view::npos) {
             break;
+        }
+        // The ";" is looked for only as far as a reference can reach, so that a long run of "&"
+        // without one costs one pass, not one pass per "&".
+        size_t semicolon = text.substr(0, amp + 2 + kLongestReference).find(';', amp + 1);
+        if (semicolon == std::string_view::npos) {
+            out.append(text.substr(at, amp + 1 - at));
+            at = amp + 1;
+            continue;
         }
         out.append(text.substr(at, amp - at));
         std::string_view body = text.substr(amp + 1, semicolon - amp - 1);

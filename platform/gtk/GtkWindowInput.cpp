@@ -1,6 +1,7 @@
 // Input of the GTK window system: GDK events of the drawing area turned into mouse, wheel and key
-// messages; the double-click rule; capture and mouse-leave; cursors; moves and sizes handed to the
-// window manager and WM_EXITSIZEMOVE when they end; configure and state events of the window.
+// messages, held while the program waits unless the layer takes them; the double-click rule;
+// capture and mouse-leave; cursors; moves and sizes handed to the window manager and WM_EXITSIZEMOVE
+// when they end; configure and state events of the window.
 #include <gtk/gtk.h>
 
 #include <cmath>
@@ -79,12 +80,37 @@ void GtkWindowSystem::PostInput(HostWindow& window, Message message, WParam wPar
             queue_.pop_back();
         }
     }
-    Enqueue({.hwnd = target,
-             .message = message,
-             .wParam = wParam,
-             .lParam = lParam,
-             .input = true,
-             .gdkEvent = QueuedGdkEvent(event != nullptr ? gdk_event_copy(event) : nullptr)});
+    Queued item{.hwnd = target,
+                .message = message,
+                .wParam = wParam,
+                .lParam = lParam,
+                .input = true,
+                .gdkEvent = QueuedGdkEvent(event != nullptr ? gdk_event_copy(event) : nullptr)};
+    if (Waiting() && TakeDuringWait(window, item)) {
+        return;
+    }
+    Enqueue(std::move(item));
+}
+
+// While the program waits, a move the frame armed starts past the drag threshold as it does after
+// the wait, and the base takes what it takes; the input is the one being handled meanwhile, so that
+// moves and sizes start from its press.
+bool GtkWindowSystem::TakeDuringWait(HostWindow& window, const Queued& item) {
+    const Queued* before = std::exchange(current_, &item);
+    const bool taken =
+        (item.message == ui::kWmMouseMove && item.gdkEvent && StartArmedMove(window, item.gdkEvent.get())) ||
+        TakeInputDuringWait(item.hwnd, item.message, item.wParam, item.lParam);
+    current_ = before;
+    return taken;
+}
+
+bool GtkWindowSystem::TakeKeyDuringWait(const GdkEvent* event) {
+    if (!Waiting()) {
+        return false;
+    }
+    const HostWindow* window = WindowOf(gdk_window_get_toplevel(event->key.window));
+    return window != nullptr && TakeInputDuringWait(window->hwnd, ui::kWmKeyDown,
+                                                    static_cast<WParam>(VirtualKeyOf(event->key.keyval)), 1);
 }
 
 void GtkWindowSystem::OnPointerMotion(HostWindow& window, const GdkEvent* event) {
@@ -278,8 +304,8 @@ bool GtkWindowSystem::PointerOver(Hwnd hwnd) const {
     return window != nullptr && window->pointerInside && window->visible;
 }
 
-void GtkWindowSystem::PostMouseLeave(Hwnd hwnd) {
-    PostInput(Get(hwnd), ui::kWmMouseLeave, 0, 0, nullptr);
+void GtkWindowSystem::PostSystemInput(Hwnd hwnd, Message message) {
+    PostInput(Get(hwnd), message, 0, 0, nullptr);
 }
 
 // The window's origin as the window manager last reported it plus the pointer's last position in it:

@@ -225,13 +225,29 @@ bool GtkWindowSystem::SetClipboardText(const std::string& text) {
     return true;
 }
 
-bool GtkWindowSystem::OpenWithDefaultProgram(const std::string& path) {
-    GFile* file = g_file_new_for_path(path.c_str());
-    gchar* uri = g_file_get_uri(file);
-    const bool launched = LaunchDefault(uri);
-    g_free(uri);
+// GIO's own choice of program for a file (by its content type) or an address (by its scheme), looked
+// up first so that "no program registered" is told apart from a program that failed to start.
+ui::OpenResult GtkWindowSystem::OpenWithDefaultProgram(const std::string& path) {
+    GFile* file = g_file_new_for_commandline_arg(path.c_str());
+    GError* error = nullptr;
+    GAppInfo* program = g_file_query_default_handler(file, nullptr, &error);
+    ui::OpenResult result = ui::OpenResult::kFailed;
+    if (program == nullptr) {
+        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_SUPPORTED)) {
+            result = ui::OpenResult::kNoProgram;
+        }
+    } else {
+        GdkAppLaunchContext* context = gdk_display_get_app_launch_context(gdk_display_get_default());
+        GList files{file, nullptr, nullptr};
+        if (g_app_info_launch(program, &files, G_APP_LAUNCH_CONTEXT(context), &error)) {
+            result = ui::OpenResult::kOpened;
+        }
+        g_object_unref(context);
+        g_object_unref(program);
+    }
+    g_clear_error(&error);
     g_object_unref(file);
-    return launched;
+    return result;
 }
 
 bool GtkWindowSystem::OpenInBrowser(const std::string& address) {

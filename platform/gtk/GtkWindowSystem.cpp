@@ -17,6 +17,7 @@
 #include "platform/gtk/GtkQueued.h"
 #include "platform/gtk/HostWindow.h"
 #include "platform/gtk/RegionRows.h"
+#include "platform/gtk/WebBrowserPane.h"
 
 namespace platform::gtk {
 
@@ -79,11 +80,15 @@ GSource* AttachSource(GSourceFuncs* funcs, GtkWindowSystem* system, int priority
     return source;
 }
 
-// Exposes reach the program as WM_PAINT of the exposed part; every event then goes on to GTK.
+// Exposes reach the program as WM_PAINT of the exposed part; every event then goes on to GTK, but a
+// key the layer takes while the program waits (Escape, wherever the keyboard focus is).
 void FilterEvent(GdkEvent* event, gpointer data) {
+    auto* system = static_cast<GtkWindowSystem*>(data);
     if (event->type == GDK_EXPOSE) {
-        auto* system = static_cast<GtkWindowSystem*>(data);
         system->OnGdkExpose(event);
+    }
+    if (event->type == GDK_KEY_PRESS && system->TakeKeyDuringWait(event)) {
+        return;
     }
     gtk_main_do_event(event);
 }
@@ -110,6 +115,7 @@ struct GtkWindowSystem::LoopScope {
 };
 
 GtkWindowSystem::GtkWindowSystem(int& argc, char**& argv) {
+    WebBrowserPane::PrepareEnvironment();
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "searcher: cannot open the display (is DISPLAY set?)\n");
         std::exit(1);
@@ -145,6 +151,16 @@ HostWindow* GtkWindowSystem::Find(Hwnd hwnd) const {
 
 HostWindow& GtkWindowSystem::Get(Hwnd hwnd) const {
     return static_cast<HostWindow&>(Record(hwnd));
+}
+
+HostWindow* GtkWindowSystem::WindowOf(GdkWindow* gdkWindow) const {
+    for (const auto& [hwnd, record] : Windows()) {
+        auto& window = static_cast<HostWindow&>(*record);
+        if (gtk_widget_get_window(window.toplevel) == gdkWindow) {
+            return &window;
+        }
+    }
+    return nullptr;
 }
 
 // --- windows ---
@@ -215,18 +231,13 @@ void GtkWindowSystem::Iterate(bool mayBlock) {
 }
 
 // The work runs on a worker thread; this thread turns the loop for drawing only until it is done.
-void GtkWindowSystem::RunBlocking(const std::function<void()>& work) {
-    if (blocked_) {
-        work();
-        return;
-    }
+void GtkWindowSystem::Wait(const ui::BlockingWork& work, std::stop_token stop) {
     QueueDrawAll();
     std::atomic<bool> done{false};
     std::exception_ptr failure;
-    blocked_ = true;
     std::thread worker([&] {
         try {
-            work();
+            work(stop);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -240,7 +251,6 @@ void GtkWindowSystem::RunBlocking(const std::function<void()>& work) {
         }
     }
     worker.join();
-    blocked_ = false;
     if (failure) {
         std::rethrow_exception(failure);
     }
@@ -256,11 +266,11 @@ void GtkWindowSystem::RunModal(const std::function<bool()>& finished) {
 }
 
 bool GtkWindowSystem::Allowed(const Queued& item) const {
-    return !blocked_ && (!item.input || modalDepth_ == 0);
+    return !Waiting() && (!item.input || modalDepth_ == 0);
 }
 
 bool GtkWindowSystem::OnMessageSourceReady() const {
-    if (blocked_) {
+    if (Waiting()) {
         return false;
     }
     return std::any_of(queue_.begin(), queue_.end(),
@@ -328,7 +338,7 @@ void GtkWindowSystem::ForgetWidgetEvents(const void* owner) {
 bool GtkWindowSystem::OnTimerSourceReady(int* timeoutMs) const {
     *timeoutMs = -1;
     const std::optional<std::int64_t> due = WindowTimers().NextDue();
-    if (blocked_ || !due) {
+    if (Waiting() || !due) {
         return false;
     }
     const std::int64_t wait = *due - Now();
@@ -488,12 +498,10 @@ void GtkWindowSystem::OnScaleFactor(HostWindow& window) {
 }
 
 void GtkWindowSystem::OnGdkExpose(const GdkEvent* event) {
-    for (const auto& [hwnd, record] : Windows()) {
-        const auto& window = static_cast<const HostWindow&>(*record);
-        if (gtk_widget_get_window(window.toplevel) == event->expose.window && window.visible) {
-            const GdkRectangle& area = event->expose.area;
-            InvalidateRect(hwnd, ui::RectFromXYWH(area.x, area.y, area.width, area.height));
-        }
+    const HostWindow* window = WindowOf(event->expose.window);
+    if (window != nullptr && window->visible) {
+        const GdkRectangle& area = event->expose.area;
+        InvalidateRect(window->hwnd, ui::RectFromXYWH(area.x, area.y, area.width, area.height));
     }
 }
 

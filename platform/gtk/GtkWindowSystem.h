@@ -5,9 +5,10 @@
 // layer keeps its own message queue and runs it from the GLib main loop: posted messages and input
 // (mouse, keys, native widget events) in arrival order, then WM_PAINT, and window timers from a
 // source below GTK's drawing priority, so ticks rank after everything else. While the program waits
-// in RunBlocking the loop turns for drawing only and holds input and ticks; during popup menus and
-// modal dialogs posted messages, painting and ticks go on and input waits. Procedures are never
-// entered from inside another procedure by the layer itself.
+// in RunBlocking the loop turns for drawing only and holds input and ticks, except what the base
+// takes itself (Escape, a close, a press on the frame), and the window manager moves and sizes the
+// windows; during popup menus and modal dialogs posted messages, painting and ticks go on and input
+// waits. Procedures are never entered from inside another procedure by the layer itself.
 //
 // Moves and sizes go through the window manager; the layer detects double-clicks itself with the
 // rule both window systems share, and starts a background move only past the drag threshold, so a
@@ -33,6 +34,7 @@
 #include "platform/ui/backend/WindowSystemBase.h"
 
 typedef union _GdkEvent GdkEvent;
+typedef struct _GdkWindow GdkWindow;
 typedef struct _GSource GSource;
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
@@ -56,7 +58,6 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override;
-    void RunBlocking(const std::function<void()>& work) override;
     ui::Point GetCursorPos() const override;
     void SetCursor(ui::CursorId cursor) override;
     void UpdateLayeredWindow(ui::Hwnd hwnd, const gfx::Surface& source, ui::Size size) override;
@@ -75,7 +76,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     int ShowMessageBox(ui::Hwnd owner, const std::string& text, const std::string& caption,
                        std::uint32_t style) override;
     bool SetClipboardText(const std::string& text) override;
-    bool OpenWithDefaultProgram(const std::string& path) override;
+    ui::OpenResult OpenWithDefaultProgram(const std::string& path) override;
     bool OpenInBrowser(const std::string& address) override;
 
     // --- for the layer's own parts (native widgets, the tooltip, event handlers) ---
@@ -105,6 +106,8 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void OnCloseRequest(HostWindow& window);
     void OnScaleFactor(HostWindow& window);
     void OnGdkExpose(const GdkEvent* event);
+    // A key pressed while the program waits, before GTK sees it: true when the layer took it.
+    bool TakeKeyDuringWait(const GdkEvent* event);
     bool OnMessageSourceReady() const;
     void OnMessageSourceDispatch();
     bool OnTimerSourceReady(int* timeoutMs) const;
@@ -124,7 +127,8 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     std::int64_t ClockNow() const override { return Now(); }
     int DeviceScale(ui::Hwnd hwnd) const override;
     bool PointerOver(ui::Hwnd hwnd) const override;
-    void PostMouseLeave(ui::Hwnd hwnd) override;
+    void PostSystemInput(ui::Hwnd hwnd, ui::Message message) override;
+    void Wait(const ui::BlockingWork& work, std::stop_token stop) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;
     void BeginSizeDrag(ui::Hwnd hwnd, int edge) override;
     void ApplyMaximize(ui::Hwnd hwnd) override;
@@ -142,10 +146,13 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void ApplyAccessibleChange(ui::Hwnd hwnd) override;
 
     HostWindow& Get(ui::Hwnd hwnd) const;
+    // The window whose toplevel holds the GDK window, or nothing.
+    HostWindow* WindowOf(GdkWindow* gdkWindow) const;
     // Puts an entry at the end of the layer's queue.
     void Enqueue(Queued item);
     void PostInput(HostWindow& window, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                    const GdkEvent* event);
+    bool TakeDuringWait(HostWindow& window, const Queued& item);
     void Deliver(Queued& item);
     bool Allowed(const Queued& item) const;
     void Iterate(bool mayBlock);
@@ -168,8 +175,7 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
 
     // Who runs now: the program (inside a procedure or a call it made) or a loop turned by the layer.
     bool programRunning_ = true;
-    bool blocked_ = false;  // RunBlocking: no procedure is entered
-    int modalDepth_ = 0;    // menus and dialogs: input waits
+    int modalDepth_ = 0;  // menus and dialogs: input waits
     bool drawPending_ = false;
 
     ui::Hwnd pointerWindow_ = ui::kNoWindow;  // the window the pointer was last seen over

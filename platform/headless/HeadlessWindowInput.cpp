@@ -1,6 +1,7 @@
-// Input of the headless window system: mouse, wheel, keys and input-method text injected by a test
-// as the system would produce them, the window under the pointer, mouse-leave, and the move and size
-// drags the program starts and the test completes.
+// Input of the headless window system: mouse, wheel, keys, input-method text, closes and native
+// widgets' input injected by a test as the system would produce them (held while the program waits,
+// unless the layer takes it), the window under the pointer, mouse-leave, and the move and size drags
+// the program starts and the test completes.
 #include <algorithm>
 #include <utility>
 
@@ -47,8 +48,15 @@ Point HeadlessWindowSystem::ScreenPoint(Hwnd hwnd, Point client) const {
     return {rect.left + client.x, rect.top + client.y};
 }
 
-void HeadlessWindowSystem::PostMouseLeave(Hwnd hwnd) {
-    PostMessage(hwnd, ui::kWmMouseLeave, 0, 0);
+void HeadlessWindowSystem::PostInput(Hwnd hwnd, Message message, WParam wParam, ui::LParam lParam) {
+    if (Waiting() && TakeInputDuringWait(hwnd, message, wParam, lParam)) {
+        return;
+    }
+    PostMessage(hwnd, message, wParam, lParam);
+}
+
+void HeadlessWindowSystem::PostSystemInput(Hwnd hwnd, Message message) {
+    PostInput(hwnd, message, 0, 0);
 }
 
 // --- mouse ---
@@ -64,7 +72,7 @@ void HeadlessWindowSystem::PostMouse(Message message) {
         return;
     }
     const Rect& rect = Get(target).rect;
-    PostMessage(target, message, KeyState(), ui::MakeLParam(cursor_.x - rect.left, cursor_.y - rect.top));
+    PostInput(target, message, KeyState(), ui::MakeLParam(cursor_.x - rect.left, cursor_.y - rect.top));
 }
 
 void HeadlessWindowSystem::MouseMove(Point screen) {
@@ -122,7 +130,7 @@ void HeadlessWindowSystem::Wheel(Point screen, int delta) {
         return;
     }
     const WParam wParam = static_cast<WParam>(ui::MakeLParam(static_cast<int>(KeyState()), delta));
-    PostMessage(target, ui::kWmMouseWheel, wParam, ui::MakeLParam(screen.x, screen.y));
+    PostInput(target, ui::kWmMouseWheel, wParam, ui::MakeLParam(screen.x, screen.y));
     Drain();
 }
 
@@ -136,15 +144,14 @@ void HeadlessWindowSystem::KeyDown(int virtualKey) {
     }
     const Hwnd target = GetFocus() != ui::kNoWindow ? GetFocus() : active_;
     if (target != ui::kNoWindow) {
-        PostMessage(target, altDown_ ? ui::kWmSysKeyDown : ui::kWmKeyDown, static_cast<WParam>(virtualKey),
-                    1);
+        PostInput(target, altDown_ ? ui::kWmSysKeyDown : ui::kWmKeyDown, static_cast<WParam>(virtualKey), 1);
         Drain();
     }
 }
 
 void HeadlessWindowSystem::Char(int code) {
     if (active_ != ui::kNoWindow) {
-        PostMessage(active_, ui::kWmChar, static_cast<WParam>(code), 1);
+        PostInput(active_, ui::kWmChar, static_cast<WParam>(code), 1);
         Drain();
     }
 }
@@ -154,8 +161,28 @@ void HeadlessWindowSystem::CommitImeText(const std::string& text) {
         return;
     }
     Get(active_).imeResult = text;
-    PostMessage(active_, ui::kWmImeComposition, 0, ui::kGcsResultStr);
+    PostInput(active_, ui::kWmImeComposition, 0, ui::kGcsResultStr);
     Drain();
+}
+
+void HeadlessWindowSystem::CloseWindow(Hwnd hwnd) {
+    if (Find(hwnd) != nullptr) {
+        PostInput(hwnd, ui::kWmClose, 0, 0);
+        Drain();
+    }
+}
+
+void HeadlessWindowSystem::WidgetInput(Hwnd hwnd, int key, std::function<void()> action) {
+    if (!Waiting()) {
+        action();
+        return;
+    }
+    if (key != 0 && TakeInputDuringWait(hwnd, ui::kWmKeyDown, static_cast<WParam>(key), 1)) {
+        return;
+    }
+    if (Find(hwnd) != nullptr) {
+        queue_.push_back({hwnd, 0, 0, 0, std::move(action)});
+    }
 }
 
 // --- drags the program starts ---

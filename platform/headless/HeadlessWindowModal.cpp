@@ -139,14 +139,14 @@ bool HeadlessWindowSystem::SetClipboardText(const std::string& text) {
     return true;
 }
 
-bool HeadlessWindowSystem::OpenWithDefaultProgram(const std::string& path) {
-    shellCalls_.push_back({ShellCall::Kind::kOpenFile, path, !shellFails_});
-    return !shellFails_;
+ui::OpenResult HeadlessWindowSystem::OpenWithDefaultProgram(const std::string& path) {
+    shellCalls_.push_back({ShellCall::Kind::kOpenFile, path, shellAnswer_});
+    return shellAnswer_;
 }
 
 bool HeadlessWindowSystem::OpenInBrowser(const std::string& address) {
-    shellCalls_.push_back({ShellCall::Kind::kOpenAddress, address, !shellFails_});
-    return !shellFails_;
+    shellCalls_.push_back({ShellCall::Kind::kOpenAddress, address, shellAnswer_});
+    return shellAnswer_ == ui::OpenResult::kOpened;
 }
 
 }  // namespace platform::headless

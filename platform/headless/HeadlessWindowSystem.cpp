@@ -1,7 +1,7 @@
-// The headless window system: its windows' records, the message queue and the loop, the virtual
-// clock with the timers and tooltips it fires, how windows are maximised and restored on its screen,
-// what the screen shows and the accessible tree. Input and drags are in HeadlessWindowInput.cpp,
-// native widgets, modal calls, clipboard and shell in HeadlessWindowModal.cpp.
+// The headless window system: its windows' records, the message queue and the loop, the waits of
+// RunBlocking, the virtual clock with the timers and tooltips it fires, how windows are maximised and
+// restored on its screen, what the screen shows and the accessible tree. Input and drags are in
+// HeadlessWindowInput.cpp, native widgets, modal calls, clipboard and shell in HeadlessWindowModal.cpp.
 #include "platform/headless/HeadlessWindowSystem.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ bool HeadlessWindowSystem::PostMessage(Hwnd hwnd, Message message, WParam wParam
     if (Find(hwnd) == nullptr) {
         return false;
     }
-    queue_.push_back({hwnd, message, wParam, lParam});
+    queue_.push_back({hwnd, message, wParam, lParam, {}});
     return true;
 }
 
@@ -97,12 +97,17 @@ int HeadlessWindowSystem::RunMessageLoop() {
     }
 }
 
+// Nothing is handled while the program waits.
 void HeadlessWindowSystem::Drain() {
-    for (;;) {
+    while (!Waiting()) {
         if (!queue_.empty()) {
-            Queued next = queue_.front();
+            Queued next = std::move(queue_.front());
             queue_.pop_front();
-            Dispatch(next.hwnd, next.message, next.wParam, next.lParam);
+            if (next.action) {
+                next.action();
+            } else {
+                Dispatch(next.hwnd, next.message, next.wParam, next.lParam);
+            }
             continue;
         }
         const Hwnd painter = WindowNeedingPaint();
@@ -111,6 +116,14 @@ void HeadlessWindowSystem::Drain() {
         }
         SendPaint(painter);
     }
+}
+
+// The input given for this wait arrives first; the work then runs on this thread.
+void HeadlessWindowSystem::Wait(const ui::BlockingWork& work, std::stop_token stop) {
+    for (const std::function<void()>& input : std::exchange(whileWaiting_, {})) {
+        input();
+    }
+    work(stop);
 }
 
 // --- the clock ---

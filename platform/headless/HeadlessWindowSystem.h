@@ -7,10 +7,13 @@
 // the queue is empty. Input is injected as the system would produce it: the pointer moves before a
 // press, a quick second press near the first becomes a double-click, a pointer that leaves a tracked
 // window brings one WM_MOUSELEAVE (held back while the capture is set), and every injection is
-// handled before the call returns. Move and size drags that the program starts are completed by the
-// test. Menus, save dialogs and message boxes take scripted answers; they and the clipboard and shell
-// calls are recorded, and the clipboard and shell can be made to fail. The accessible tree of each
-// window's drawn controls is data that tests read, with the changes each read announces.
+// handled before the call returns. While the program waits in RunBlocking, the input a test gave for
+// that wait arrives first, under the base's rule (Escape and a close stop the work, a press on the
+// frame moves, sizes or closes; everything else is held until the wait ends), then the work runs on
+// the calling thread. Move and size drags that the program starts are completed by the test. Menus,
+// save dialogs and message boxes take scripted answers; they and the clipboard and shell calls are
+// recorded, and the clipboard and shell can be made to fail. The accessible tree of each window's
+// drawn controls is data that tests read, with the changes each read announces.
 //
 // What every window system does alike comes from WindowSystemBase. HeadlessWindowSystem.cpp has the
 // queue, the loop and the clock, the base's hooks and the screen; HeadlessWindowInput.cpp the
@@ -74,7 +77,7 @@ struct MessageBoxCall {
 struct ShellCall {
     enum class Kind { kOpenFile, kOpenAddress } kind;
     std::string target;
-    bool succeeded;
+    ui::OpenResult result;
 };
 
 class HeadlessWindowSystem final : public ui::WindowSystemBase {
@@ -94,8 +97,6 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void PostQuitMessage(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingMessages() override { Drain(); }
-    // Nothing arrives while the program waits here: the work runs at once on the calling thread.
-    void RunBlocking(const std::function<void()>& work) override { work(); }
     ui::Point GetCursorPos() const override { return cursor_; }
     void SetCursor(ui::CursorId cursor) override { cursorShape_ = cursor; }
     void UpdateLayeredWindow(ui::Hwnd hwnd, const gfx::Surface& source, ui::Size size) override;
@@ -114,7 +115,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     int ShowMessageBox(ui::Hwnd owner, const std::string& text, const std::string& caption,
                        std::uint32_t style) override;
     bool SetClipboardText(const std::string& text) override;
-    bool OpenWithDefaultProgram(const std::string& path) override;
+    ui::OpenResult OpenWithDefaultProgram(const std::string& path) override;
     bool OpenInBrowser(const std::string& address) override;
 
     // --- the virtual clock ---
@@ -138,6 +139,14 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     void SetShiftDown(bool down) { shiftDown_ = down; }
     void SetAltDown(bool down) { altDown_ = down; }
     void CommitImeText(const std::string& text);
+    // The user closes the window from the window manager (its close button, Alt+F4).
+    void CloseWindow(ui::Hwnd hwnd);
+    // The user's action on a native widget of the window (key: the key pressed, or 0): it runs at
+    // once; while the program waits a key is offered to the layer first, and what the layer does not
+    // take is held until the wait ends.
+    void WidgetInput(ui::Hwnd hwnd, int key, std::function<void()> action);
+    // Input the user gives while the program waits on its next request: it arrives as the wait begins.
+    void WhileWaiting(std::function<void()> input) { whileWaiting_.push_back(std::move(input)); }
     // The native widget with the keyboard focus, or nothing; the user moves the focus away from it
     // (to another program: no window of this one has it then).
     HeadlessWidget* NativeFocus() const { return nativeFocus_; }
@@ -181,7 +190,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     // The next save dialog returns this path, or is cancelled (nothing, or no script).
     void AnswerNextSaveDialog(std::optional<std::string> path) { saveAnswers_.push_back(std::move(path)); }
     void SetClipboardFails(bool fails) { clipboardFails_ = fails; }
-    void SetShellFails(bool fails) { shellFails_ = fails; }
+    // What every later shell call meets; OpenInBrowser reports success only for kOpened.
+    void SetShellAnswer(ui::OpenResult answer) { shellAnswer_ = answer; }
     const std::vector<MenuCall>& MenuCalls() const { return menuCalls_; }
     const std::vector<SaveDialogCall>& SaveDialogCalls() const { return saveCalls_; }
     const std::vector<MessageBoxCall>& MessageBoxCalls() const { return messageBoxCalls_; }
@@ -193,11 +203,13 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
         int layeredUpdates = 0;
         std::vector<ui::AccessibleEvent> accessibleEvents;
     };
+    // A posted message, or a widget's input held while the program waited.
     struct Queued {
         ui::Hwnd hwnd;
         ui::Message message;
         ui::WParam wParam;
         ui::LParam lParam;
+        std::function<void()> action;
     };
 
     // The base's hooks.
@@ -206,7 +218,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::int64_t ClockNow() const override { return now_; }
     int DeviceScale(ui::Hwnd) const override { return std::max(config_.scale, 1); }
     bool PointerOver(ui::Hwnd hwnd) const override { return WindowAt(cursor_) == hwnd; }
-    void PostMouseLeave(ui::Hwnd hwnd) override;
+    void PostSystemInput(ui::Hwnd hwnd, ui::Message message) override;
+    void Wait(const ui::BlockingWork& work, std::stop_token stop) override;
     void BeginMoveDrag(ui::Hwnd hwnd) override;
     void BeginSizeDrag(ui::Hwnd hwnd, int edge) override;
     void ApplyMaximize(ui::Hwnd hwnd) override;
@@ -222,6 +235,8 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     bool OverNativeWidget(ui::Hwnd hwnd, ui::Point client) const;
     ui::Hwnd PointerTarget() const;
     void PostMouse(ui::Message message);
+    // Posts input, unless the layer takes it while the program waits.
+    void PostInput(ui::Hwnd hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam);
     ui::WParam KeyState() const;
     void SetNativeFocus(HeadlessWidget* widget);
     void TakeNativeFocus(HeadlessWidget* widget);
@@ -233,6 +248,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::int64_t now_ = 0;
     std::optional<int> quitCode_;
     std::function<bool()> idleStep_;
+    std::vector<std::function<void()>> whileWaiting_;
 
     ui::Point cursor_{-1, -1};
     ui::CursorId cursorShape_ = ui::kCursorArrow;
@@ -256,7 +272,7 @@ class HeadlessWindowSystem final : public ui::WindowSystemBase {
     std::vector<ShellCall> shellCalls_;
     std::string clipboard_;
     bool clipboardFails_ = false;
-    bool shellFails_ = false;
+    ui::OpenResult shellAnswer_ = ui::OpenResult::kOpened;
 };
 
 }  // namespace platform::headless

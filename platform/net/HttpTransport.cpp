@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <mutex>
+#include <stop_token>
 
 namespace platform::net {
 namespace {
@@ -46,29 +46,11 @@ TransportFailure FailureOf(CURLcode result) {
             return TransportFailure::kConnect;
         case CURLE_OPERATION_TIMEDOUT:
             return TransportFailure::kTimeout;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return TransportFailure::kStopped;
         default:
             return TransportFailure::kOther;
     }
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string_view TrimLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
 }
 
 struct HeaderList {
@@ -76,12 +58,53 @@ struct HeaderList {
     curl_slist* list = nullptr;
 };
 
+// libcurl asks this while the transfer runs, also while it waits for the server; a non-zero answer
+// aborts the transfer.
+int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
+}
+
+// The upper bound of one wait for the sockets; libcurl's own timers and a stop wake it sooner.
+constexpr int kLongestPollMs = 1000;
+
 }  // namespace
 
+// The transfer runs on a multi handle of its own, so that a stop asked for on another thread can wake
+// its wait for the sockets at once (curl_easy_perform waits up to a second between progress calls).
 struct HttpTransport::Curl {
-    Curl() : easy(curl_easy_init()) {}
-    ~Curl() { curl_easy_cleanup(easy); }
+    Curl() : easy(curl_easy_init()), multi(curl_multi_init()) {}
+    ~Curl() {
+        curl_multi_cleanup(multi);
+        curl_easy_cleanup(easy);
+    }
+
+    // Runs the easy handle's transfer to its end; a stop asked for meanwhile wakes the wait, and the
+    // progress callback then aborts the transfer.
+    CURLcode Perform(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi); });
+        curl_multi_add_handle(multi, easy);
+        CURLcode result = CURLE_OK;
+        for (int running = 1; running != 0;) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            int queued = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg == CURLMSG_DONE) {
+                    result = message->data.result;
+                }
+            }
+            if (running != 0) {
+                curl_multi_poll(multi, nullptr, 0, kLongestPollMs, nullptr);
+            }
+        }
+        curl_multi_remove_handle(multi, easy);
+        return result;
+    }
+
     CURL* easy;
+    CURLM* multi;
 };
 
 HttpTransport::HttpTransport(TransportLimits limits, RequestObserver observer)
@@ -98,6 +121,7 @@ void HttpTransport::Open(std::string_view method, std::string_view address) {
     method_ = method;
     address_ = address;
     requestHeaders_.clear();
+    stop_ = {};
     ClearReply();
     curl_easy_setopt(easy, CURLOPT_SHARE, ConnectionShare::Get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -136,10 +160,10 @@ void HttpTransport::SetProxy(std::string_view proxyServer) {
 
 void HttpTransport::ClearReply() {
     status_ = 0;
-    bodyTooLarge_ = false;
+    replyTooLarge_ = false;
     error_.clear();
     failure_ = TransportFailure::kNone;
-    headers_.clear();
+    headers_.Clear();
     body_.clear();
 }
 
@@ -171,15 +195,18 @@ void HttpTransport::Send(std::string_view body) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopped);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &stop_);
 
     if (observer_) {
         observer_(method_, address_);
     }
-    CURLcode result = curl_easy_perform(easy);
+    CURLcode result = curl_->Perform(stop_);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
     if (result != CURLE_OK) {
-        std::string error = bodyTooLarge_ ? "reply body larger than the limit" : curl_easy_strerror(result);
-        const TransportFailure failure = bodyTooLarge_ ? TransportFailure::kTooLarge : FailureOf(result);
+        std::string error = replyTooLarge_ ? "reply larger than the limit" : curl_easy_strerror(result);
+        const TransportFailure failure = replyTooLarge_ ? TransportFailure::kTooLarge : FailureOf(result);
         ClearReply();
         error_ = std::move(error);
         failure_ = failure;
@@ -194,31 +221,11 @@ void HttpTransport::Send(std::string_view body) {
     address_ = effective ? effective : "";
 }
 
-std::string HttpTransport::ResponseHeader(std::string_view name) const {
-    std::string_view rest = headers_;
-    while (!rest.empty()) {
-        size_t end = rest.find("\r\n");
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-        if (line.size() > name.size() && line[name.size()] == ':' && StartsWithNoCase(line, name)) {
-            std::string_view value = line.substr(name.size() + 1);
-            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
-                value.remove_prefix(1);
-            }
-            return std::string(value);
-        }
-    }
-    return {};
-}
-
 size_t HttpTransport::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto& transport = *static_cast<HttpTransport*>(self);
-    std::string_view line = TrimLineEnd(std::string_view(data, size * count));
-    if (StartsWithNoCase(line, "HTTP/")) {
-        transport.headers_.clear();  // a new reply begins (after "100 Continue" or a redirect)
-    } else if (!line.empty()) {
-        transport.headers_.append(line);
-        transport.headers_ += "\r\n";
+    if (!transport.headers_.Add(std::string_view(data, size * count))) {
+        transport.replyTooLarge_ = true;
+        return 0;  // makes libcurl abort the transfer
     }
     return size * count;
 }
@@ -227,7 +234,7 @@ size_t HttpTransport::OnBody(char* data, size_t size, size_t count, void* self) 
     auto& transport = *static_cast<HttpTransport*>(self);
     size_t bytes = size * count;
     if (transport.body_.size() + bytes > transport.limits_.maxBodyBytes) {
-        transport.bodyTooLarge_ = true;
+        transport.replyTooLarge_ = true;
         return 0;  // makes libcurl abort the transfer
     }
     transport.body_.append(data, bytes);

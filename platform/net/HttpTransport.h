@@ -2,18 +2,22 @@
 // was written for: open a method and address, set headers in order, send a body, then read the
 // status, the headers, the body and the final address.
 //
-// Our additions for an interactive program: a connect timeout and a whole-request timeout, a cap on
-// the reply body, and an error text for transport failures (the component itself reports none).
-// Only http and https are spoken, so a reply can never make the program read a local file.
+// Our additions for an interactive program: a connect timeout and a whole-request timeout, caps on
+// the reply body and on its headers (ReplyHeaders), a way to stop an exchange at once from another
+// thread, and an error text for transport failures (the component itself reports none). Only http
+// and https are spoken, so a reply can never make the program read a local file.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/net/ReplyHeaders.h"
 
 namespace platform::net {
 
@@ -22,7 +26,8 @@ enum class TransportFailure {
     kNone,
     kConnect,   // the server could not be reached
     kTimeout,   // no whole reply within the time limit
-    kTooLarge,  // the reply body passed the size limit
+    kTooLarge,  // the reply's body or headers passed their size limit
+    kStopped,   // the exchange was asked to stop
     kOther,     // anything else: a bad address, a broken reply
 };
 
@@ -52,6 +57,9 @@ class HttpTransport {
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
     void SetClientCertificate(std::string_view certificateFile);
     void SetProxy(std::string_view proxyServer);
+    // A stop asked for through the token, from any thread, ends the exchange at once; it then fails
+    // as kStopped. A stop asked for before Send sends nothing.
+    void SetStopToken(std::stop_token stop) { stop_ = std::move(stop); }
 
     // Performs the request and waits for the whole reply.
     void Send(std::string_view body);
@@ -62,9 +70,9 @@ class HttpTransport {
     const std::string& Error() const { return error_; }
     TransportFailure Failure() const { return failure_; }
     // Every header line of the final reply, each ending in CR LF, without the status line.
-    const std::string& AllResponseHeaders() const { return headers_; }
+    const std::string& AllResponseHeaders() const { return headers_.Text(); }
     // The value of the first header of that name (letter case ignored); empty when absent.
-    std::string ResponseHeader(std::string_view name) const;
+    std::string ResponseHeader(std::string_view name) const { return headers_.Value(name); }
     const std::string& ResponseBody() const { return body_; }
     // The address of the request once sent; empty when the exchange failed.
     const std::string& CurrentAddress() const { return address_; }
@@ -82,12 +90,14 @@ class HttpTransport {
     std::string method_;
     std::string address_;
     std::vector<std::string> requestHeaders_;
+    std::stop_token stop_;
     bool followRedirects_ = false;
-    bool bodyTooLarge_ = false;
+    // The body or the headers passed their bound.
+    bool replyTooLarge_ = false;
     int status_ = 0;
     std::string error_;
     TransportFailure failure_ = TransportFailure::kNone;
-    std::string headers_;
+    ReplyHeaders headers_;
     std::string body_;
 };
 

@@ -9,7 +9,8 @@ bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Decodes one scalar value at text[i], advancing i; malformed input yields U+FFFD and one byte.
+}  // namespace
+
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
@@ -49,6 +50,33 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     return value;
 }
 
+namespace {
+
+bool IsControlOrOverride(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// Appends the text's runs of characters kept whole, so that a valid text with nothing to leave out
+// is one copy. A byte that is no UTF-8 is written as U+FFFD (a U+FFFD of the text is the same three
+// bytes), so that no two bytes around a character left out can join into one the text did not hold.
+template <typename LeaveOut>
+void AppendCleaned(std::string& out, std::string_view text, LeaveOut leaveOut) {
+    size_t run = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        const char32_t c = DecodeUtf8(text, i);
+        if (c == kReplacement || leaveOut(c)) {
+            out.append(text, run, start - run);
+            if (c == kReplacement) {
+                AppendUtf8(out, kReplacement);
+            }
+            run = i;
+        }
+    }
+    out.append(text, run);
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -84,10 +112,19 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
 std::string ValidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        AppendUtf8(out, DecodeUtf8(text, i));
-    }
+    AppendCleaned(out, text, [](char32_t) { return false; });
     return out;
+}
+
+std::string WithoutControlsOrOverrides(std::string_view text) {
+    std::string out;
+    AssignWithoutControlsOrOverrides(out, text);
+    return out;
+}
+
+void AssignWithoutControlsOrOverrides(std::string& out, std::string_view text) {
+    out.clear();
+    AppendCleaned(out, text, IsControlOrOverride);
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

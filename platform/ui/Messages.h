@@ -56,8 +56,13 @@ inline constexpr WParam kScMaximize = 0xF030;
 inline constexpr WParam kScClose = 0xF060;
 inline constexpr WParam kScRestore = 0xF120;
 
-// Hit-test code of WM_NCLBUTTONDOWN.
+// Hit-test codes: what a point of a window is to the system (WM_NCLBUTTONDOWN's wParam, a frame
+// hit test's answer). The borders kHtLeft ... kHtBottomRight follow the sizing edges 1..8 in order.
+inline constexpr WParam kHtClient = 1;
 inline constexpr WParam kHtCaption = 2;
+inline constexpr WParam kHtLeft = 10;
+inline constexpr WParam kHtBottomRight = 17;
+inline constexpr WParam kHtClose = 20;
 
 // WM_GETICON wParam.
 inline constexpr WParam kIconSmall = 0;

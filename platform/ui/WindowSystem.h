@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ namespace platform::ui {
 
 enum class ShowCommand { kHide, kShow, kMaximize, kMinimize, kRestore };
 
+// What became of a file or an address handed to the desktop to open.
+enum class OpenResult {
+    kOpened,
+    kNoProgram,  // no program is registered for the file's type or the address's scheme
+    kFailed,     // the file is not there, or the registered program did not start
+};
+
 struct WindowOptions {
     Rect rect;  // screen coordinates; the size is capped to the largest tracking size
     std::string text;
@@ -53,6 +61,16 @@ struct RoundRectRegion {
 
     bool Contains(Point p) const;
 };
+
+// A piece of work the program waits for (a network request); it should end soon after its stop
+// token is asked to stop.
+using BlockingWork = std::function<void(std::stop_token)>;
+
+// What a press at a client point of a window means to the system: kHtCaption moves the window,
+// kHtLeft ... kHtBottomRight size it from that border, kHtClose closes it, kHtClient is the
+// program's. The layer asks it only while the program waits in RunBlocking, where no procedure may
+// be entered, so it must only read.
+using FrameHitTest = std::function<WParam(Point client)>;
 
 class WindowSystem {
   public:
@@ -76,10 +94,15 @@ class WindowSystem {
     // Handles what is pending now (including painting), then returns.
     virtual void ProcessPendingMessages() = 0;
     // Runs a blocking piece of work (a network request) and returns when it is done. The windows
-    // keep showing what was drawn while it runs; input and timer ticks that arrive meanwhile are
-    // held and delivered afterwards, so no procedure is entered during the work. The work may run
-    // on another thread: it must not touch windows or the toolkit.
-    virtual void RunBlocking(const std::function<void()>& work) = 0;
+    // keep showing what was drawn while it runs and the window manager may move and size them;
+    // input and timer ticks that arrive meanwhile are held and delivered afterwards, so no procedure
+    // is entered during the work. Some input the layer takes itself meanwhile: Escape pressed in a
+    // window of the program asks the work to stop, and so does a close asked for (the close itself
+    // is delivered afterwards); a press where a window's frame hit test answers a caption, a border
+    // or the close button moves, sizes or closes the window. The work may run on another thread: it
+    // must not touch windows or the toolkit. False when the work was asked to stop: whatever it
+    // brought is to be dropped.
+    [[nodiscard]] virtual bool RunBlocking(const BlockingWork& work) = 0;
 
     // Timers.
     virtual bool SetTimer(Hwnd hwnd, TimerId id, int periodMs) = 0;
@@ -129,6 +152,9 @@ class WindowSystem {
 
     // The window's shape; nothing means the whole rectangle.
     virtual void SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) = 0;
+    // How the layer tells the window's caption, borders and close button while the program waits;
+    // without one the whole window is the program's.
+    virtual void SetFrameHitTest(Hwnd hwnd, FrameHitTest test) = 0;
 
     // Drawing. The window surface is the window's own device context, as large as the largest
     // tracking size, its top-left part shown, at the scale of the screen the window is on (device
@@ -180,8 +206,8 @@ class WindowSystem {
 
     // Clipboard and shell; false when the system refused.
     virtual bool SetClipboardText(const std::string& text) = 0;
-    // Opens a file, a program or an address with what the system associates with it.
-    virtual bool OpenWithDefaultProgram(const std::string& path) = 0;
+    // Opens a file or an address with the program the desktop associates with its type or scheme.
+    virtual OpenResult OpenWithDefaultProgram(const std::string& path) = 0;
     virtual bool OpenInBrowser(const std::string& address) = 0;
 };
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stop_token>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/RawHttpServer.h"
 
@@ -114,6 +117,8 @@ TEST(HttpRequest, FollowsRelativeRootedAndAbsoluteRedirectsWithGets) {
     EXPECT_EQ(hops[2].Header("Referer"), server.Address("/a/b/next"));
     auto last = other.Requests().at(0);
     EXPECT_EQ(last.Header("Referer"), server.Address("/rooted?q=1"));
+    // The jar's cookies stay with the host that set them: the other host of the chain gets none.
+    EXPECT_EQ(last.Header("Cookie"), "");
     EXPECT_EQ(request.LastAddress(), other.Address("/final"));
 }
 
@@ -204,6 +209,46 @@ TEST(HttpRequest, KeepsWithinTheLimitsItWasGiven) {
     HttpRequest request({}, {.total = std::chrono::milliseconds(100)});
     EXPECT_EQ(request.GetText(server.Address()), "");
     EXPECT_EQ(request.LastFailure(), platform::net::TransportFailure::kTimeout);
+}
+
+// A chain of redirects has one time limit, not one per exchange: a service that answers every hop
+// just within the limit cannot stretch the request past it. The next request has its own limit.
+TEST(HttpRequest, OneTimeLimitHoldsForTheWholeRedirectChain) {
+    constexpr int kLastHop = 6;
+    RawHttpServer server([&](const RecordedRequest& request) {
+        const int hop = std::stoi(request.target.substr(std::string("/hop/").size()));
+        if (hop == kLastHop) {
+            return Reply(200, "end");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return Reply(302, "", "Location: /hop/" + std::to_string(hop + 1) + "\r\n");
+    });
+    HttpRequest request({}, {.total = std::chrono::milliseconds(500)});
+    EXPECT_EQ(request.GetText(server.Address("/hop/0")), "");
+    EXPECT_EQ(request.LastFailure(), platform::net::TransportFailure::kTimeout);
+    EXPECT_EQ(request.LastStatus(), 0);
+    const std::vector<RecordedRequest> hops = server.Requests();
+    ASSERT_FALSE(hops.empty());
+    EXPECT_LT(hops.size(), 5u);  // 150 ms a hop: the limit ends the chain within its fourth hop
+    EXPECT_NE(hops.back().target, "/hop/" + std::to_string(kLastHop));
+
+    EXPECT_EQ(request.GetText(server.Address("/hop/4")), "end");
+    EXPECT_EQ(request.LastFailure(), platform::net::TransportFailure::kNone);
+}
+
+// A stop asked for while a hop is answered ends the chain there: the next hop is never asked for.
+TEST(HttpRequest, AStopEndsTheChainWhereItIs) {
+    std::stop_source stop;
+    RawHttpServer server([&](const RecordedRequest&) {
+        stop.request_stop();
+        return Reply(302, "", "Location: /next\r\n");
+    });
+    HttpRequest request;
+    EXPECT_EQ(request.GetText(server.Address("/first"), {.stop = stop.get_token()}), "");
+    EXPECT_EQ(request.LastFailure(), platform::net::TransportFailure::kStopped);
+    EXPECT_EQ(request.LastStatus(), 0);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].target, "/first");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ bool ListView::Shown() const {
 
 // A hidden list view draws nothing, but what assistive technologies read of it may have changed.
 int ListView::Refresh() {
+    UpdateScrollMetrics();
     if (!Shown()) {
         AccessibleChanged();
         return 0;
@@ -80,6 +81,10 @@ int ListView::AddRow(const NewRow& row, std::optional<int> position) {
     const int result = model.AddRow(position, row);
     UpdateScrollMetrics();
     return result;
+}
+
+int ListView::AppendRow(std::initializer_list<std::string_view> texts) {
+    return model.AppendRow(texts);
 }
 
 int ListView::SetCell(int row, int column, const CellChange& change) {

@@ -94,13 +94,19 @@ class ListView final : public Control {
     // columns are defined next, before the first row is added.
     int Create(platform::ui::Hwnd parent, int left, int top, int width, int height,
                const ListViewOptions& options = {});
-    // 1 when the list view was repainted, 0 when it is hidden or not created.
+    // 1 when the list view was repainted, 0 when it is hidden or not created. Either way the scroll
+    // bar is measured for the rows there are.
     int Refresh();
     void SetColumns(const ListColumnsOptions& options);
 
     // Returns the new row's number, or the position given (see ListViewModel::AddRow). Nothing
     // is repainted or announced: Refresh follows the rows added.
     int AddRow(const NewRow& row, std::optional<int> position = std::nullopt);
+    // Appends a row with these cell texts (see ListViewModel::AppendRow) and returns its number.
+    // Made for filling a list with many rows: nothing is repainted and the scroll bar is measured
+    // again only by Refresh, which follows the rows added.
+    int AppendRow(std::initializer_list<std::string_view> texts);
+    void ReserveRows(std::size_t count) { model.ReserveRows(count); }
     // 0 for an invalid row or column; otherwise 1, and a row on screen is redrawn at once.
     int SetCell(int row, int column, const CellChange& change);
     std::string GetCellText(int row, int column = 1) const { return model.CellText(row, column); }

@@ -77,6 +77,27 @@ int ListViewModel::AddRow(std::optional<int> position, const NewRow& row) {
     return at;
 }
 
+int ListViewModel::AppendRow(std::initializer_list<std::string_view> texts) {
+    const auto cells = static_cast<std::size_t>(CellsPerRow());
+    std::size_t cell = 0;
+    for (std::string_view text : texts) {
+        if (cell++ < cells) {
+            cellTexts_.push_back(Store(text));
+        }
+    }
+    cellTexts_.resize(cellTexts_.size() + cells - std::min(cell, cells));
+    cellImages_.resize(cellImages_.size() + cells);
+    rows_.push_back({});
+    return RowCount();
+}
+
+void ListViewModel::ReserveRows(std::size_t count) {
+    const std::size_t cells = cellTexts_.size() + count * static_cast<std::size_t>(CellsPerRow());
+    rows_.reserve(rows_.size() + count);
+    cellTexts_.reserve(cells);
+    cellImages_.reserve(cells);
+}
+
 bool ListViewModel::SetCell(int row, int column, const CellChange& change) {
     if (!IsValidRow(row) || Column(column) == nullptr) {
         return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,13 @@ class ListViewModel {
     // Without a position the row is appended and its number returned. With a position p the row
     // becomes row p when 1 <= p <= RowCount() + 1; any other p adds nothing. Either way p is returned.
     int AddRow(std::optional<int> position, const NewRow& row);
+    // Appends a row whose cells hold the texts in column order (texts past the last column are
+    // dropped, missing ones are empty) and the defaults of NewRow otherwise: AddRow and SetCell in
+    // one step, each text copied once, into the text store. Returns the new row's number.
+    int AppendRow(std::initializer_list<std::string_view> texts);
+    // Makes room for that many more rows at once, so that filling a long list grows no array step by
+    // step (each step holds the old array and the new one).
+    void ReserveRows(std::size_t count);
     // False for an invalid row or a column outside 1..ColumnCount(); nothing is changed then.
     bool SetCell(int row, int column, const CellChange& change);
     // The empty text for an invalid row or a column outside 1..CellsPerRow().

@@ -97,6 +97,7 @@ void SkinnedWindow::Setup(ui::Hwnd window, int mode, int animate, int opacity) {
     ui::WindowSystem& system = ui::Ui();
     oldWindowProc = system.SetWindowProc(window, [this](ui::Hwnd h, ui::Message m, ui::WParam w,
                                                         ui::LParam l) { return WindowProc(h, m, w, l); });
+    system.SetFrameHitTest(window, [this](ui::Point point) { return FrameHitAt(point); });
     Host().windowRect = system.GetWindowRect(window);
     system.SetAccessibleSource(window, this);
     size = {Host().windowRect.Width(), Host().windowRect.Height()};
@@ -145,6 +146,7 @@ void SkinnedWindow::CreateCaptionButtons(ui::Hwnd window) {
 void SkinnedWindow::OnDestroy(ui::Hwnd window) {
     hoverTracking = 0;
     ui::Ui().SetWindowProc(window, oldWindowProc);
+    ui::Ui().SetFrameHitTest(window, {});
     ui::Ui().SetAccessibleSource(window, nullptr);
     ToolkitTooltip().RemoveTool(static_cast<std::uintptr_t>(window));
     RemoveControlsOf(window);

@@ -39,6 +39,7 @@
 #include "toolkit/core/HostWindowTable.h"
 #include "toolkit/core/ImageObject.h"
 #include "toolkit/core/Routine.h"
+#include "toolkit/window/BorderCode.h"
 #include "toolkit/window/SystemButton.h"
 #include "toolkit/window/TabOrder.h"
 
@@ -185,6 +186,8 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     void RemoveControlsOf(platform::ui::Hwnd window);
     HostWindowRecord& Host() const;
     platform::ui::Hwnd Window() const;
+    // The window was destroyed (its WM_DESTROY tore the object's state down).
+    bool WindowClosed() const { return hostIndex == 0; }
     platform::ui::LResult PassOn(platform::ui::Hwnd hwnd, platform::ui::Message message,
                                  platform::ui::WParam wParam, platform::ui::LParam lParam);
     void OnGetMinMaxInfo(platform::ui::LParam lParam);
@@ -220,11 +223,13 @@ class SkinnedWindow final : public HostObject, public platform::ui::AccessibleSo
     // Input routing.
     int OnMouse(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::LParam lParam);
     bool SizeFromBorder(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point);
+    BorderHit SizingBorderAt(platform::ui::Point point) const;
+    platform::ui::WParam FrameHitAt(platform::ui::Point point) const;
     int RouteCaptured(platform::ui::Hwnd window, platform::ui::Message message, platform::ui::Point point,
                       int pressed);
     void PressControl(platform::ui::Hwnd window, int hit);
     // What a press and release of the left button over the control does: MSG_CLICK, then the click
-    // routine.
+    // routine unless the message closed the window.
     void ClickControl(platform::ui::Hwnd window, int position);
     int HitTest(platform::ui::Point point) const;
     void OnMouseWheel(platform::ui::Hwnd window, platform::ui::WParam wParam, platform::ui::LParam lParam);

@@ -101,11 +101,10 @@ int SkinnedWindow::OnMouse(ui::Hwnd window, ui::Message message, ui::LParam lPar
 // Over a border of a window that may be resized, the cursor shows the edge and a press starts the
 // system's sizing from it; the control under the border only returns to its normal look.
 bool SkinnedWindow::SizeFromBorder(ui::Hwnd window, ui::Message message, ui::Point point) {
-    if ((message != ui::kWmMouseMove && message != ui::kWmLButtonDown) || noResize != 0 || capturing != 0 ||
-        ui::Ui().IsZoomed(window)) {
+    if (message != ui::kWmMouseMove && message != ui::kWmLButtonDown) {
         return false;
     }
-    const BorderHit border = BorderAt(point, size);
+    const BorderHit border = SizingBorderAt(point);
     if (border.edge == kEdgeNone) {
         return false;
     }
@@ -120,12 +119,40 @@ bool SkinnedWindow::SizeFromBorder(ui::Hwnd window, ui::Message message, ui::Poi
     return true;
 }
 
+// The border under the point when the window may be resized from it now: not while sizing is
+// locked, a control holds the mouse or the window is maximised.
+BorderHit SkinnedWindow::SizingBorderAt(ui::Point point) const {
+    if (noResize != 0 || capturing != 0 || ui::Ui().IsZoomed(Window())) {
+        return {};
+    }
+    return BorderAt(point, size);
+}
+
+// What a press at the point means to the system, as the mouse routing here decides it: a border
+// sizes the window, the close caption button closes it, a point no control covers moves the window
+// unless dragging is locked; the rest is the controls'. The window system asks it while the program
+// waits on a request, when no procedure may be entered.
+ui::WParam SkinnedWindow::FrameHitAt(ui::Point point) const {
+    if (const BorderHit border = SizingBorderAt(point); border.edge != kEdgeNone) {
+        return ui::kHtLeft + static_cast<ui::WParam>(border.edge - kEdgeLeft);
+    }
+    const int hit = HitTest(point);
+    if (hit == 0) {
+        return (noDrag & 1) == 0 ? ui::kHtCaption : ui::kHtClient;
+    }
+    const auto* button = dynamic_cast<const SystemButton*>(Controls().At(hit).control);
+    const bool close = button != nullptr && button->Kind() == kButtonClose && button->IsDisabled() == 0;
+    return close ? ui::kHtClose : ui::kHtClient;
+}
+
 // While a control holds the capture it gets every mouse message, with its id in wParam. The
 // release ends the capture and is a click when it happens over the pressed control; the capture
-// state is cleared before the click is reported, so a click handler starts from a free mouse.
+// state is cleared before the click is reported, so a click handler starts from a free mouse. What
+// a control or a handler raises may close the window (the application lets pending messages
+// through, a close among them): nothing of it is touched then, and no control is reported.
 int SkinnedWindow::RouteCaptured(ui::Hwnd window, ui::Message message, ui::Point point, int pressed) {
     SendControlMessage(pressed, message, static_cast<ui::WParam>(capturedId), 0, 0);
-    if (message != ui::kWmLButtonUp) {
+    if (message != ui::kWmLButtonUp || WindowClosed()) {
         return 0;
     }
     ui::Ui().ReleaseCapture();
@@ -136,12 +163,14 @@ int SkinnedWindow::RouteCaptured(ui::Hwnd window, ui::Message message, ui::Point
     if (click) {
         ClickControl(window, hit);
     }
-    return hit;
+    return WindowClosed() ? 0 : hit;
 }
 
 void SkinnedWindow::ClickControl(ui::Hwnd window, int position) {
     SendControlMessage(position, MSG_CLICK, 0, 0, 0);
-    FireControlEvent(clickRoutine, window, position);
+    if (!WindowClosed()) {
+        FireControlEvent(clickRoutine, window, position);
+    }
 }
 
 // A press captures the mouse for the control and, when it is focusable, moves the focus to it; the

@@ -1,6 +1,7 @@
 #include "tools/scenario/ScenarioRunner.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "tools/scenario/AccessibleDump.h"
@@ -17,6 +18,34 @@ const std::map<std::string, int, std::less<>>& KeyCodes() {
     static const std::map<std::string, int, std::less<>> codes{
         {"Enter", ui::kVkReturn}, {"Down", ui::kVkDown}, {"Up", 38}, {"Escape", 27}};
     return codes;
+}
+
+// What during-request may give while the program waits: the user's input, and looks at the screen.
+// The input that goes to a native widget is handed to the window system as that widget's input.
+bool GivenWhileWaiting(std::string_view name) {
+    static const std::set<std::string, std::less<>> commands{"move",
+                                                             "press",
+                                                             "release",
+                                                             "click",
+                                                             "dblclick",
+                                                             "rclick",
+                                                             "wheel",
+                                                             "type",
+                                                             "key",
+                                                             "focus",
+                                                             "blur",
+                                                             "select",
+                                                             "dblclick-suggestion",
+                                                             "close",
+                                                             "dump",
+                                                             "screenshot"};
+    return commands.contains(name);
+}
+
+bool WidgetInput(std::string_view name) {
+    static const std::set<std::string, std::less<>> commands{"type", "key",    "focus",
+                                                             "blur", "select", "dblclick-suggestion"};
+    return commands.contains(name);
 }
 
 std::string MenuItemText(const ui::Menu& menu, int id) {
@@ -43,7 +72,7 @@ ScenarioRunner::~ScenarioRunner() {
 
 void ScenarioRunner::Run(std::istream& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (line_ = 1; std::getline(script, line); ++line_) {
         ParsedLine parsed = ParseScenarioLine(line);
         std::optional<std::string> error = parsed.command ? Execute(*parsed.command) : std::nullopt;
         if (!parsed.error.empty()) {
@@ -52,9 +81,16 @@ void ScenarioRunner::Run(std::istream& script) {
         system_.ProcessPendingMessages();
         Report();
         if (error) {
-            Print("{\"event\":\"error\",\"line\":" + std::to_string(number) +
-                  ",\"text\":" + JsonString(*error) + "}");
+            PrintError(line_, *error);
         }
+        EndWhenClosed();
+    }
+}
+
+void ScenarioRunner::EndWhenClosed() {
+    if (application_ && !system_.IsWindow(application_->Main().window)) {
+        Print("{\"event\":\"exit\"}");
+        application_.reset();
     }
 }
 
@@ -78,12 +114,20 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         AnswerDialog(command.text);
         return std::nullopt;
     }
+    if (name == "during-request") {
+        return DuringRequest(command.text);
+    }
+    if (name == "shell") {
+        return AnswerShell(command.text);
+    }
     if (!application_) {
         return "the program has not been started (\"start\" first)";
     }
     app::MainWindow& main = application_->Main();
     if (name == "dump") {
         Print(StateJson(main, system_));
+    } else if (name == "dump-rows") {
+        Print(StateJson(main, system_, std::max(command.numbers[0], 0)));
     } else if (name == "accessible") {
         Print(AccessibleJson(system_.AccessibleTree(main.window), KeywordBox().Options().accessibleName,
                              SuggestionList().Options().accessibleName));
@@ -109,6 +153,8 @@ std::optional<std::string> ScenarioRunner::Execute(const ScenarioCommand& comman
         SuggestionList().UserDoubleClick(SuggestionList().Selected());
     } else if (name == "resize") {
         return Resize(command.numbers[0], command.numbers[1]);
+    } else if (name == "close") {
+        system_.CloseWindow(main.window);
     } else {
         return Mouse(command);
     }
@@ -199,6 +245,34 @@ std::optional<std::string> ScenarioRunner::Resize(int width, int height) {
     return std::nullopt;
 }
 
+std::optional<std::string> ScenarioRunner::DuringRequest(const std::string& line) {
+    ParsedLine parsed = ParseScenarioLine(line);
+    if (!parsed.command) {
+        return parsed.error.empty() ? "during-request needs a command" : parsed.error;
+    }
+    if (!GivenWhileWaiting(parsed.command->name)) {
+        return "during-request takes the user's input, dump or screenshot, not \"" + parsed.command->name +
+               "\"";
+    }
+    system_.WhileWaiting([this, command = *parsed.command, at = line_] { GiveWhileWaiting(command, at); });
+    return std::nullopt;
+}
+
+void ScenarioRunner::GiveWhileWaiting(const ScenarioCommand& command, int line) {
+    const auto give = [this, command, line] {
+        if (const std::optional<std::string> error = Execute(command)) {
+            PrintError(line, *error);
+        }
+    };
+    if (!WidgetInput(command.name)) {
+        give();
+        return;
+    }
+    const auto key = KeyCodes().find(command.text);
+    const int code = command.name == "key" && key != KeyCodes().end() ? key->second : 0;
+    system_.WidgetInput(application_->Main().window, code, give);
+}
+
 void ScenarioRunner::AnswerDialog(const std::string& answer) {
     if (answer == "cancel") {
         system_.AnswerNextSaveDialog(std::nullopt);
@@ -206,6 +280,19 @@ void ScenarioRunner::AnswerDialog(const std::string& answer) {
     }
     system_.AnswerNextSaveDialog(answer);
     files_.Watch(answer);
+}
+
+std::optional<std::string> ScenarioRunner::AnswerShell(const std::string& answer) {
+    static const std::map<std::string, ui::OpenResult, std::less<>> answers{
+        {"opens", ui::OpenResult::kOpened},
+        {"no-program", ui::OpenResult::kNoProgram},
+        {"fails", ui::OpenResult::kFailed}};
+    const auto found = answers.find(answer);
+    if (found == answers.end()) {
+        return "shell takes \"opens\", \"no-program\" or \"fails\"";
+    }
+    system_.SetShellAnswer(found->second);
+    return std::nullopt;
 }
 
 // The first drawn control of that name.
@@ -272,6 +359,10 @@ void ScenarioRunner::Report() {
         Print("{\"event\":\"launch\",\"target\":" +
               JsonString(system_.ShellCalls()[launchesReported_].target) + "}");
     }
+}
+
+void ScenarioRunner::PrintError(int line, const std::string& text) {
+    Print("{\"event\":\"error\",\"line\":" + std::to_string(line) + ",\"text\":" + JsonString(text) + "}");
 }
 
 void ScenarioRunner::Print(const std::string& line) {

@@ -1,6 +1,7 @@
 // The "state" line of a scenario: what the main window shows, as one JSON object.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "app/MainWindow.h"
@@ -8,6 +9,8 @@
 
 namespace scenario {
 
-std::string StateJson(app::MainWindow& main, const platform::headless::HeadlessWindowSystem& system);
+// Each list gives its number of rows and at most maxRows of them, from the first.
+std::string StateJson(app::MainWindow& main, const platform::headless::HeadlessWindowSystem& system,
+                      int maxRows = std::numeric_limits<int>::max());
 
 }  // namespace scenario

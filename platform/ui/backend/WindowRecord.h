@@ -34,6 +34,7 @@ struct WindowRecord {
     std::uint32_t exStyle = 0;
     std::map<std::string, std::intptr_t> props;
     std::optional<RoundRectRegion> region;
+    FrameHitTest frameHitTest;
     std::vector<std::vector<std::uint8_t>> icon;  // the same picture at several sizes
     std::size_t smallIcon = 0;                    // the pictures WM_GETICON answers
     std::size_t bigIcon = 0;

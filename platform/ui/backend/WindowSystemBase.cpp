@@ -224,6 +224,57 @@ LResult WindowSystemBase::SendMessage(Hwnd hwnd, Message message, WParam wParam,
     return Dispatch(hwnd, message, wParam, lParam);
 }
 
+// --- waits ---
+
+bool WindowSystemBase::RunBlocking(const BlockingWork& work) {
+    std::stop_source stop;
+    waitStop_ = &stop;
+    struct WaitEnds {
+        std::stop_source*& stop;
+        ~WaitEnds() { stop = nullptr; }
+    } waitEnds{waitStop_};
+    Wait(work, stop.get_token());
+    return !stop.stop_requested();
+}
+
+bool WindowSystemBase::TakeInputDuringWait(Hwnd hwnd, Message message, WParam wParam, LParam lParam) {
+    if (waitStop_ == nullptr) {
+        return false;
+    }
+    switch (message) {
+        case kWmKeyDown:
+            if (wParam != static_cast<WParam>(kVkEscape)) {
+                return false;
+            }
+            waitStop_->request_stop();
+            return true;
+        case kWmClose:
+            waitStop_->request_stop();
+            return false;
+        case kWmLButtonDown:
+            return TakeFramePress(hwnd, PointFromLParam(lParam));
+        default:
+            return false;
+    }
+}
+
+// What the window's procedure would do with the press, done by the layer from the frame hit test.
+bool WindowSystemBase::TakeFramePress(Hwnd hwnd, Point client) {
+    const WindowRecord* window = FindRecord(hwnd);
+    const WParam hit = window != nullptr && window->frameHitTest ? window->frameHitTest(client) : kHtClient;
+    if (hit == kHtCaption) {
+        BeginMoveDrag(hwnd);
+    } else if (hit >= kHtLeft && hit <= kHtBottomRight) {
+        BeginSizeDrag(hwnd, static_cast<int>(hit - kHtLeft) + 1);
+    } else if (hit == kHtClose) {
+        waitStop_->request_stop();
+        PostSystemInput(hwnd, kWmClose);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // --- timers ---
 
 bool WindowSystemBase::SetTimer(Hwnd hwnd, TimerId id, int periodMs) {
@@ -283,7 +334,7 @@ void WindowSystemBase::CheckLeave() {
     }
     const Hwnd left = std::exchange(tracking_, kNoWindow);
     if (FindRecord(left) != nullptr) {
-        PostMouseLeave(left);
+        PostSystemInput(left, kWmMouseLeave);
     }
 }
 
@@ -481,6 +532,10 @@ std::intptr_t WindowSystemBase::GetProp(Hwnd hwnd, const std::string& name) cons
 void WindowSystemBase::SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) {
     Record(hwnd).region = region;
     ApplyRegion(hwnd);
+}
+
+void WindowSystemBase::SetFrameHitTest(Hwnd hwnd, FrameHitTest test) {
+    Record(hwnd).frameHitTest = std::move(test);
 }
 
 // --- accessibility ---

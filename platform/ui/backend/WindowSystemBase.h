@@ -2,14 +2,15 @@
 // and destroy, the procedures and the default procedure with the system commands, send, timers,
 // capture and mouse-leave tracking, geometry with the one cap to the largest tracking size, the
 // show, maximise, minimise and restore states, texts, styles, properties, regions, icons, each
-// window's drawing surface at its scale and its update rectangle, and the accessible description of
-// its drawn controls with what changed in it.
+// window's drawing surface at its scale and its update rectangle, the waits of RunBlocking with the
+// input the layer takes itself during them, and the accessible description of its drawn controls
+// with what changed in it.
 //
 // A backend derives from it and supplies the hooks below: its own window record, the clock, where
-// the pointer is, how input is posted, and how its native windows follow the state the base keeps
-// (bounds, show and hide, maximise, restore, minimise, title, icon, region, move and size drags,
-// a stale accessible description).
-// It keeps its own message queue and loop, input, native widgets and modal calls.
+// the pointer is, how input is posted, how it turns its loop while the program waits, and how its
+// native windows follow the state the base keeps (bounds, show and hide, maximise, restore,
+// minimise, title, icon, region, move and size drags, a stale accessible description). It keeps its
+// own message queue and loop, input, native widgets and modal calls.
 //
 // The state changes in the record first, then the native window follows: the zoomed flag is set
 // before the WM_SIZE of a maximised window is dispatched, and one WM_SIZE reaches a window before it
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ class WindowSystemBase : public WindowSystem {
     // The system commands, the caption's move, Alt+F4 and what WindowRecord's default procedure does.
     LResult DefWindowProc(Hwnd hwnd, Message message, WParam wParam, LParam lParam) final;
     LResult SendMessage(Hwnd hwnd, Message message, WParam wParam, LParam lParam) final;
+    bool RunBlocking(const BlockingWork& work) final;
 
     void SetFocus(Hwnd hwnd) final;
     Hwnd GetFocus() const final { return focus_; }
@@ -68,6 +71,7 @@ class WindowSystemBase : public WindowSystem {
     void SetProp(Hwnd hwnd, const std::string& name, std::intptr_t value) final;
     std::intptr_t GetProp(Hwnd hwnd, const std::string& name) const final;
     void SetWindowRegion(Hwnd hwnd, std::optional<RoundRectRegion> region) final;
+    void SetFrameHitTest(Hwnd hwnd, FrameHitTest test) final;
 
     gfx::Surface& WindowSurface(Hwnd hwnd) final;
     void InvalidateRect(Hwnd hwnd, std::optional<Rect> rect) final;
@@ -113,6 +117,13 @@ class WindowSystemBase : public WindowSystem {
     // The keyboard went to the window's own drawing (kNoWindow: to a native widget, or away from the
     // program): WM_KILLFOCUS and WM_SETFOCUS follow when that changes who has it.
     void FocusMoved(Hwnd now);
+    // Whether the program waits in RunBlocking.
+    bool Waiting() const { return waitStop_ != nullptr; }
+    // Input that arrives while the program waits, offered before the backend holds it: true when the
+    // layer took it. Escape (WM_KEYDOWN) asks the work to stop and is taken; WM_CLOSE asks it to stop
+    // and is held; a left press on the window's caption, a border or its close button starts the
+    // system's move or size, or posts WM_CLOSE, and is taken. Everything else is held.
+    bool TakeInputDuringWait(Hwnd hwnd, Message message, WParam wParam, LParam lParam);
     // The window's screen has another scale than the program draws at: the surface is made anew at
     // the new scale, the program hears WM_DPICHANGED and the whole window waits for WM_PAINT.
     // Nothing happens when the scale is the same.
@@ -133,8 +144,13 @@ class WindowSystemBase : public WindowSystem {
     virtual int DeviceScale(Hwnd hwnd) const = 0;
     // Whether the pointer is over the window's drawing area.
     virtual bool PointerOver(Hwnd hwnd) const = 0;
-    // Posts WM_MOUSELEAVE the way the backend posts input.
-    virtual void PostMouseLeave(Hwnd hwnd) = 0;
+    // Posts a message the system makes itself (WM_MOUSELEAVE, WM_CLOSE) the way the backend posts
+    // input.
+    virtual void PostSystemInput(Hwnd hwnd, Message message) = 0;
+    // Runs the work, on this thread or another, and returns when it is done; meanwhile the backend's
+    // loop turns for drawing only, and each input that arrives is offered to TakeInputDuringWait
+    // before it is held.
+    virtual void Wait(const BlockingWork& work, std::stop_token stop) = 0;
     // The program asked to move the window with the pointer (a caption press, SC_MOVE) or to size
     // it from an edge (SC_SIZE, edge 1..8).
     virtual void BeginMoveDrag(Hwnd hwnd) = 0;
@@ -166,6 +182,7 @@ class WindowSystemBase : public WindowSystem {
     void Restore(Hwnd hwnd);
     void Minimize(Hwnd hwnd);
     Rect CappedToLargest(const Rect& rect) const;
+    bool TakeFramePress(Hwnd hwnd, Point client);
 
     Records windows_;
     Hwnd nextHandle_ = 0x100;
@@ -173,6 +190,7 @@ class WindowSystemBase : public WindowSystem {
     Hwnd capture_ = kNoWindow;
     Hwnd tracking_ = kNoWindow;
     Hwnd focus_ = kNoWindow;
+    std::stop_source* waitStop_ = nullptr;  // the stop of the work the program waits for
 };
 
 }  // namespace platform::ui

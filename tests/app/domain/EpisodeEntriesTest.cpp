@@ -2,14 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace app::domain {
 namespace {
+
+struct Row {
+    std::string name;
+    std::string sizeText;
+    std::string link;
+};
+
+std::vector<Row> ReadEntries(std::string_view result, Player player, std::string_view title) {
+    std::vector<Row> rows;
+    const std::size_t count = ForEachEpisodeEntry(result, player, title, [&](const EpisodeEntry& entry) {
+        rows.push_back({entry.name, entry.sizeText, std::string(entry.link)});
+    });
+    EXPECT_EQ(count, rows.size());
+    return rows;
+}
 
 TEST(EpisodeEntries, NumbersTheEpisodesOfAResultInOrder) {
     const std::string links[] = {"qvod://1048576|AB|one.rmvb|", "qvod://524288|CD|two.rmvb|",
                                  "qvod://734003200|EF|three.rmvb|"};
-    const std::vector<EpisodeEntry> entries =
-        ParseEpisodeEntries(links[0] + "$$" + links[1] + "$$" + links[2] + "$$", Player::kQvod, "T");
+    const std::vector<Row> entries =
+        ReadEntries(links[0] + "$$" + links[1] + "$$" + links[2] + "$$", Player::kQvod, "T");
     ASSERT_EQ(entries.size(), 3u);
     const char* sizes[] = {"1MB", "0MB", "700MB"};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -22,7 +40,7 @@ TEST(EpisodeEntries, NumbersTheEpisodesOfAResultInOrder) {
 TEST(EpisodeEntries, ASingleLinkIsTheFirstEpisode) {
     for (Player player : {Player::kQvod, Player::kBaidu}) {
         const std::string link = std::string(LinkPrefix(player)) + "2097152|AB|电影.rmvb|";
-        const std::vector<EpisodeEntry> entries = ParseEpisodeEntries(link, player, "T");
+        const std::vector<Row> entries = ReadEntries(link, player, "T");
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].name, "第1集");
         EXPECT_EQ(entries[0].sizeText, "2MB");
@@ -32,7 +50,7 @@ TEST(EpisodeEntries, ASingleLinkIsTheFirstEpisode) {
 
 TEST(EpisodeEntries, AResultWithoutEpisodesGivesTheFailureRow) {
     for (const char* result : {"", "$$", "$$$$"}) {
-        const std::vector<EpisodeEntry> entries = ParseEpisodeEntries(result, Player::kBaidu, "天龙八部");
+        const std::vector<Row> entries = ReadEntries(result, Player::kBaidu, "天龙八部");
         ASSERT_EQ(entries.size(), 1u) << result;
         EXPECT_EQ(entries[0].name, "第1集");
         EXPECT_EQ(entries[0].sizeText, "?");
@@ -41,13 +59,24 @@ TEST(EpisodeEntries, AResultWithoutEpisodesGivesTheFailureRow) {
 }
 
 TEST(EpisodeEntries, SkipsEmptyRecordsAndNumbersTheRest) {
-    const std::vector<EpisodeEntry> entries =
-        ParseEpisodeEntries("$$bdhd://1|A|a|$$$$bdhd://2|B|b|", Player::kBaidu, "T");
+    const std::vector<Row> entries = ReadEntries("$$bdhd://1|A|a|$$$$bdhd://2|B|b|", Player::kBaidu, "T");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "第1集");
     EXPECT_EQ(entries[0].link, "bdhd://1|A|a|");
     EXPECT_EQ(entries[1].name, "第2集");
     EXPECT_EQ(entries[1].link, "bdhd://2|B|b|");
+}
+
+// What the list shows and the clipboard gets carries no control character or direction override:
+// a pasted link with a newline would run what follows it in a terminal.
+TEST(EpisodeEntries, LinksLoseControlsAndOverrides) {
+    const std::vector<Row> entries = ReadEntries(
+        "qvod://1048576|H|a.rmvb|\nrm -rf ~$$\r\n\x1B$$qvod://2|H|\xE2\x80\xAEgpj.exe|", Player::kQvod, "T");
+    ASSERT_EQ(entries.size(), 2u);  // a record of controls alone is no episode
+    EXPECT_EQ(entries[0].link, "qvod://1048576|H|a.rmvb|rm -rf ~");
+    EXPECT_EQ(entries[0].sizeText, "1MB");
+    EXPECT_EQ(entries[1].name, "第2集");
+    EXPECT_EQ(entries[1].link, "qvod://2|H|gpj.exe|");
 }
 
 TEST(EpisodeSizeText, ReadsTheDigitsAfterThePrefixInTheFirstField) {

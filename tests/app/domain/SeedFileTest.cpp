@@ -36,6 +36,16 @@ TEST(SeedFile, TheLinkCannotLeaveItsAttributeOrString) {
         {Player::kQvod, "qvod://1|H|a\r\nb\x01|", "qvod://1|H|ab|"},
         {Player::kBaidu, "bdhd://1|H|say \"x\" \\ y|", "bdhd://1|H|say \\\"x\\\" \\\\ y|"},
         {Player::kBaidu, "bdhd://1|H|a\"\r\n}|", "bdhd://1|H|a\\\"}|"},
+        // Markup in the Baidu Player file is written as escapes, so that no desktop takes the file
+        // for a web page; the direction overrides go as the controls do.
+        {Player::kBaidu, "bdhd://1|H|<html><script>alert(1)</script>|",
+         "bdhd://1|H|\\u003chtml\\u003e\\u003cscript\\u003ealert(1)\\u003c/script\\u003e|"},
+        {Player::kBaidu, "bdhd://1|H|Tom & Jerry|", "bdhd://1|H|Tom \\u0026 Jerry|"},
+        {Player::kQvod, "qvod://1|H|a\xE2\x80\xAEgpj.exe\xC2\x85|", "qvod://1|H|agpj.exe|"},
+        {Player::kBaidu,
+         "bdhd://1|H|a\xE2\x81\xA6"
+         "b|",
+         "bdhd://1|H|ab|"},
     };
     for (const Case& c : cases) {
         const std::string bytes = SeedFileBytes(c.player, c.link);

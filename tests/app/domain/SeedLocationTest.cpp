@@ -89,6 +89,21 @@ TEST_F(SeedLocationTest, TheProgramFolderWhenItIsWritable) {
     EXPECT_EQ(SeedBaseFolder(base_), base_);
 }
 
+// After "cmake --install --prefix ~/.local" the program's folder is writable, but it belongs to the
+// installation: an installed program keeps its seed files in the user's data folder.
+TEST_F(SeedLocationTest, TheUserDataFolderForAnInstalledProgram) {
+    setenv("XDG_DATA_HOME", (base_ / "data").c_str(), 1);
+    for (const fs::path& installed : {base_ / "lib" / "searcher", base_ / "lib" / "searcher" / ""}) {
+        fs::create_directories(installed);
+        EXPECT_EQ(SeedBaseFolder(installed), base_ / "data" / "searcher") << installed;
+    }
+    // A build tree's folder, or another folder of that name, is the program's own.
+    for (const fs::path& built : {base_ / "build" / "release" / "app", base_ / "searcher", base_ / "lib"}) {
+        fs::create_directories(built);
+        EXPECT_EQ(SeedBaseFolder(built), built) << built;
+    }
+}
+
 TEST_F(SeedLocationTest, TheUserDataFolderWhenTheProgramFolderIsNotWritable) {
     const fs::path missing = base_ / "no such program folder";
     setenv("XDG_DATA_HOME", (base_ / "data").c_str(), 1);

@@ -22,11 +22,15 @@ TEST(TextSplit, CountsInnerEmptyPiecesButNoFinalOne) {
         {"$$", "$$", {""}},
         {"$$$$", "$$", {"", ""}},
         {"a$$$b", "$$", {"a", "$b"}},
+        {"$$$", "$$", {"", "$"}},  // the final "$$" overlaps the separator: it ends no piece
         {"a$", "$$", {"a$"}},
         {"ab", "", {"ab"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitText(c.text, c.separator), c.expected) << c.text;
+        Pieces pieces;
+        ForEachPiece(c.text, c.separator, [&](std::string_view piece) { pieces.push_back(piece); });
+        EXPECT_EQ(pieces, c.expected) << c.text;
+        EXPECT_EQ(CountPieces(c.text, c.separator), pieces.size()) << c.text;
     }
 }
 

@@ -1,6 +1,8 @@
 // What the episode list's popup menu does: seed files written byte for byte and opened, the
 // online-play page, the clipboard, the save dialog, rows without a playable link, and seed folders
 // that cannot be written.
+#include <iterator>
+
 #include "tests/app/scenario/ScenarioFixture.h"
 
 namespace scenario_testing {
@@ -129,6 +131,82 @@ TEST_F(LinkActionScenarioTest, SeedFolderThatCannotBeWrittenIsReported) {
                   "打开失败" + (programFolder / "qsed" / "one.rmvb.qsed").string() + "失败");
         EXPECT_TRUE(Events(lines, "launch").empty()) << programFolder;
     }
+}
+
+// A link put at the seed file's place (by another program, or by a file name the service chose)
+// once made "play" overwrite the file it pointed to.
+TEST_F(LinkActionScenarioTest, PlayingNeverWritesThroughALinkAndSaysItCouldNotOpen) {
+    std::ofstream(Folder() / "victim") << "the user's own file";
+    std::filesystem::create_directories(Folder() / "qsed");
+    std::filesystem::create_symlink(Folder() / "victim", Folder() / "qsed" / "one.rmvb.qsed");
+    const std::vector<Json> lines = Run(Choose("q", "本地播放-必须安装快播"));
+    EXPECT_EQ(Events(lines, "messagebox").at(0)["text"],
+              "打开失败" + (Folder() / "qsed" / "one.rmvb.qsed").string() + "失败");
+    EXPECT_TRUE(Events(lines, "launch").empty());
+    std::ifstream victim(Folder() / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "the user's own file");
+}
+
+TEST_F(LinkActionScenarioTest, ASeedFolderThatIsALinkIsNotWrittenInto) {
+    std::filesystem::create_directories(Folder() / "elsewhere");
+    std::filesystem::create_directory_symlink(Folder() / "elsewhere", Folder() / "bdhd");
+    const std::vector<Json> lines = Run(Choose("b", "在线播放-必须安装百度影音"));
+    EXPECT_EQ(Events(lines, "messagebox").at(0)["text"],
+              "打开失败" + (Folder() / "bdhd" / "d.rmvb.bsed").string() + "失败");
+    EXPECT_TRUE(std::filesystem::is_empty(Folder() / "elsewhere"));
+}
+
+// After "cmake --install --prefix ~/.local" the program's folder is writable, yet an installed
+// program keeps its seed files in the user's data folder, as the README says.
+TEST_F(LinkActionScenarioTest, AnInstalledProgramKeepsItsSeedsInTheUsersDataFolder) {
+    const std::filesystem::path installed = Folder() / "prefix" / "lib" / "searcher";
+    std::filesystem::create_directories(installed);
+    setenv("XDG_DATA_HOME", (Folder() / "data").c_str(), 1);
+    const std::vector<Json> lines = Run(Choose("q", "本地播放-必须安装快播"), installed);
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Events(lines, "file").at(0)["path"],
+              (Folder() / "data" / "searcher" / "qsed" / "one.rmvb.qsed").string());
+    EXPECT_TRUE(std::filesystem::is_empty(installed));
+}
+
+TEST_F(LinkActionScenarioTest, TheSeedFoldersAreTheUsersAlone) {
+    Run(Choose("q", "本地播放-必须安装快播"));
+    EXPECT_EQ(std::filesystem::status(Folder() / "qsed").permissions(), std::filesystem::perms::owner_all);
+}
+
+// Without a player registered for the seed file's type the desktop finds no program: the user is
+// told so instead of nothing happening.
+TEST_F(LinkActionScenarioTest, APlayerThatIsNotInstalledIsToldSo) {
+    const std::vector<Json> lines = Run("shell no-program\n" + Choose("q", "本地播放-必须安装快播"));
+    const std::string path = (Folder() / "qsed" / "one.rmvb.qsed").string();
+    EXPECT_EQ(Events(lines, "launch").at(0)["target"], path);
+    EXPECT_EQ(Events(lines, "messagebox").at(0)["text"],
+              "没有找到可以打开" + path + "的程序，请先安装播放器");
+    // A player that is there but fails to start is the desktop's to report, as before.
+    EXPECT_TRUE(Events(Run("shell fails\n" + Choose("q", "本地播放-必须安装快播")), "messagebox").empty());
+}
+
+// Markup in a Baidu Player link made desktops that sniff the file's type open the seed file as a
+// web page; it is written as escapes.
+TEST_F(LinkActionScenarioTest, MarkupInABaiduLinkIsWrittenAsEscapes) {
+    service.SetResult(Operation::kGetBaidu, "3", "bdhd://1|H|<html><script>alert(1)</script>|");
+    const std::vector<Json> lines = Run(Choose("b", "在线播放-必须安装百度影音"));
+    EXPECT_EQ(Events(lines, "file").at(0)["hex"],
+              HexBytes(BaiduSeed(
+                  "bdhd://1|H|\\u003chtml\\u003e\\u003cscript\\u003ealert(1)\\u003c/script\\u003e|")));
+}
+
+// A right click below the last episode, after an episode was selected, reaches no episode: "copy"
+// once put "" on the clipboard, wiping what the user had, and said it had copied.
+TEST_F(LinkActionScenarioTest, CopyOnNoEpisodeLeavesTheClipboardAlone) {
+    const std::vector<Json> lines =
+        Run(Choose("q", "复制快播连接到剪切板") + "answer-menu 复制快播连接到剪切板\nrclick 300 " +
+            std::to_string(RowY(6)) + "\ndump\n");
+    const std::vector<Json> boxes = Events(lines, "messagebox");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]["text"], "已经复制到剪辑板");
+    EXPECT_EQ(boxes[1]["text"], "这一项没有可以播放的连接");
+    EXPECT_EQ(State(lines)["clipboard"], kQvodLink);
 }
 
 }  // namespace

@@ -21,11 +21,19 @@ TEST(XmlText, DecodesReferences) {
         {"a & b; &unknown; &#xZZ; &#;", "a & b; &unknown; &#xZZ; &#;"},
         {"tail &amp", "tail &amp"},
         {"&&amp;", "&&"},
+        {"&#x0000000041;&#00000065;", "&#x0000000041;A"},  // a body past ten characters is none
         {"", ""},
     };
     for (const auto& [text, decoded] : cases) {
         EXPECT_EQ(DecodeXmlReferences(text), decoded) << text;
     }
+}
+
+// A reply of ampersands with one semicolon at its end once took a pass over the rest of the text for
+// each ampersand: 32 MiB of them never finished.
+TEST(XmlText, DecodesARunOfAmpersandsInOnePass) {
+    const std::string text = std::string(8 << 20, '&') + ";&amp;";
+    EXPECT_EQ(DecodeXmlReferences(text), std::string(8 << 20, '&') + ";&");
 }
 
 }  // namespace

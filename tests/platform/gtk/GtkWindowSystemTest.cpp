@@ -1,6 +1,7 @@
 // The GTK window system on a real X server (Xvfb with openbox), driven with xdotool: the message
 // order the program relies on, the double-click rule, moves and maximising through the window
-// manager, mouse-leave, the held input of RunBlocking, menus and the clipboard.
+// manager, mouse-leave, the held input of RunBlocking with what the layer takes meanwhile (Escape,
+// the window manager's close, moves and sizes from the frame), menus and the clipboard.
 //
 // GTK opens its display once per process and keeps it, so one X server serves every test of the
 // program. Every wait has a deadline: a lost event fails the test instead of hanging it.
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 #include "platform/gfx/Surface.h"
@@ -220,16 +222,20 @@ TEST_F(GtkWindowSystemTest, TicksComeAfterPostedMessagesAndPainting) {
     system->SetTimer(hwnd, 1, 10);
     system->SetTimer(hwnd, 2, 10);
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmTimer) >= 2; }));
-    const auto first = std::find_if(received.begin(), received.end(),
-                                    [](const Received& r) { return r.message == ui::kWmTimer; });
-    ASSERT_GE(received.end() - first, 4);
-    std::vector<Message> order;
-    for (auto r = first; r != first + 4; ++r) {
-        order.push_back(r->message);
-    }
-    EXPECT_EQ(order, (std::vector<Message>{ui::kWmTimer, 0x400, ui::kWmPaint, ui::kWmTimer}));
-    EXPECT_EQ(first[0].wParam, 1u);
-    EXPECT_EQ(first[3].wParam, 2u);
+    // Where each message came; a late expose from the window manager may add a paint of its own.
+    const auto at = [&](const std::function<bool(const Received&)>& is, std::ptrdiff_t from = 0) {
+        return std::find_if(received.begin() + from, received.end(), is) - received.begin();
+    };
+    const auto firstTick = at([](const Received& r) { return r.message == ui::kWmTimer; });
+    const auto posted = at([](const Received& r) { return r.message == 0x400; });
+    const auto paint = at([](const Received& r) { return r.message == ui::kWmPaint; }, posted);
+    const auto secondTick = at([](const Received& r) { return r.message == ui::kWmTimer; }, firstTick + 1);
+    ASSERT_LT(secondTick, std::ssize(received));
+    EXPECT_EQ(received[firstTick].wParam, 1u);
+    EXPECT_EQ(received[secondTick].wParam, 2u);
+    EXPECT_LT(firstTick, posted);
+    EXPECT_LT(posted, paint);
+    EXPECT_LT(paint, secondTick);
 }
 
 TEST_F(GtkWindowSystemTest, TheLayerDecidesDoubleClicks) {
@@ -343,7 +349,7 @@ TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
     std::string shown;
     bool clickTakenIn = false;
     bool enteredDuringWork = false;
-    system->RunBlocking([&] {
+    const bool finished = system->RunBlocking([&](std::stop_token) {
         const std::size_t before = received.size();
         display->Run("xdotool mousemove 200 200 click 1");
         clickTakenIn = LoopReachedIdle();
@@ -352,6 +358,7 @@ TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
         }
         enteredDuringWork = received.size() != before;
     });
+    EXPECT_TRUE(finished);
     EXPECT_TRUE(clickTakenIn);
     EXPECT_FALSE(enteredDuringWork);
     EXPECT_EQ(shown, "#FF0000");
@@ -366,6 +373,111 @@ TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
     EXPECT_EQ(std::count_if(firstTick, firstTick + std::min<std::ptrdiff_t>(3, received.end() - firstTick),
                             [](const Received& r) { return r.message == ui::kWmTimer; }),
               1);
+}
+
+// Work that waits for its stop: whether it came before the deadline.
+bool StopComes(const std::stop_token& stop) {
+    const auto deadline = Clock::now() + kDeadline;
+    while (!stop.stop_requested() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return stop.stop_requested();
+}
+
+// Escape pressed while the program waits, over the window or in a native edit box on it, stops the
+// work at once; the layer takes it, so the program never sees it.
+TEST_F(GtkWindowSystemTest, EscapeDuringAWaitStopsTheWorkAndIsTaken) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    std::vector<int> keysInTheBox;
+    const std::unique_ptr<ui::EditBox> box =
+        system->CreateEditBox(hwnd, {.rect = ui::RectFromXYWH(10, 150, 200, 24)});
+    box->SetEvents({.keyPressed = [&](int key) { keysInTheBox.push_back(key); }});
+    // The drawing area has the keyboard first; a click into the box gives it to the box.
+    for (const char* focus : {"mousemove 250 150 click 1", "mousemove 150 262 click 1"}) {
+        Xdotool(focus);
+        ASSERT_TRUE(Settle(hwnd));
+        received.clear();
+        bool stopped = false;
+        const bool finished = system->RunBlocking([&](std::stop_token stop) {
+            display->Run("xdotool key Escape");
+            stopped = StopComes(stop);
+        });
+        EXPECT_FALSE(finished) << focus;
+        EXPECT_TRUE(stopped) << focus;
+        ASSERT_TRUE(Settle(hwnd));
+        EXPECT_EQ(Count(ui::kWmKeyDown), 0) << focus;
+        OutwaitTheDoubleClickTime();
+    }
+    EXPECT_TRUE(keysInTheBox.empty());
+}
+
+// The window manager's close while the program waits stops the work; the close itself reaches the
+// window once the wait is over, and closes it.
+TEST_F(GtkWindowSystemTest, AWindowManagersCloseDuringAWaitStopsTheWorkAndClosesAfter) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    Xdotool("mousemove 250 150 click 1");
+    ASSERT_TRUE(Settle(hwnd));
+    received.clear();
+    bool stopped = false;
+    const bool finished = system->RunBlocking([&](std::stop_token stop) {
+        display->Run("xdotool key alt+F4");
+        stopped = StopComes(stop);
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(Count(ui::kWmClose), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !system->IsWindow(hwnd); }));
+    EXPECT_EQ(Count(ui::kWmClose), 1);
+}
+
+// While the program waits, a press on the caption moves the window and one on a border sizes it,
+// through the window manager, as the window's frame hit test answers; the window is drawn at its
+// new place and size meanwhile, and the program hears of its rectangle once the wait is over.
+TEST_F(GtkWindowSystemTest, DuringAWaitTheFrameMovesAndSizesTheWindow) {
+    const Hwnd hwnd = ShowRecordedWindow();
+    system->SetFrameHitTest(hwnd, [](ui::Point p) {
+        if (p.x >= 290 && p.y >= 190) {
+            return ui::kHtBottomRight;
+        }
+        return p.y < 30 ? ui::kHtCaption : ui::kHtClient;
+    });
+    system->WindowSurface(hwnd).Fill(0xFF0000FF);
+    system->InvalidateRect(hwnd, std::nullopt);
+    ASSERT_TRUE(PumpUntil([&] { return display->PixelAt(150, 150) == "#0000FF"; }));
+    received.clear();
+    // Presses at one point, then holds the button and moves the pointer to the other, again and again,
+    // until the window manager has the window as expected, then releases: a drag the window manager
+    // takes up late still ends there.
+    const auto drag = [&](int fromX, int fromY, int toX, int toY, const std::string& expected) {
+        display->Run("xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) +
+                     " mousedown 1");
+        const std::string nudge = "xdotool mousemove " + std::to_string(toX - 1) + " " + std::to_string(toY) +
+                                  " mousemove " + std::to_string(toX) + " " + std::to_string(toY);
+        const auto deadline = Clock::now() + kDeadline;
+        std::string geometry;
+        while (geometry.find(expected) == std::string::npos && Clock::now() < deadline) {
+            display->Run(nudge);
+            geometry = display->Run("xdotool search --onlyvisible --name '^test$' getwindowgeometry").output;
+        }
+        display->Run("xdotool mouseup 1");
+        EXPECT_NE(geometry.find(expected), std::string::npos) << "the window manager says " << geometry;
+    };
+    std::string movedShows;
+    std::string sizedShows;
+    const bool finished = system->RunBlocking([&](std::stop_token) {
+        drag(200, 110, 260, 150, "Position: 160,140");
+        movedShows = display->PixelAt(430, 320);
+        drag(458, 338, 508, 388, "Geometry: 350x250");
+        sizedShows = display->PixelAt(500, 380);
+    });
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(movedShows, "#0000FF");
+    EXPECT_EQ(sizedShows, "#0000FF");
+    ASSERT_TRUE(
+        PumpUntil([&] { return system->GetWindowRect(hwnd) == ui::RectFromXYWH(160, 140, 350, 250); }));
+    ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmExitSizeMove) >= 1; }));
+    EXPECT_EQ(Count(ui::kWmLButtonDown), 0);
+    EXPECT_TRUE(PumpUntil([&] { return Count(ui::kWmSize) >= 1; }));
 }
 
 TEST_F(GtkWindowSystemTest, APopupMenuReturnsTheChosenItemWhileTicksGoOn) {
@@ -387,7 +499,8 @@ TEST_F(GtkWindowSystemTest, TheClipboardHoldsTheTextForOtherPrograms) {
     ASSERT_TRUE(system->SetClipboardText("qvod://1|AB|寒江兄弟 CD1.avi|"));
     std::string pasted;
     // The program answers the other program's request while it waits.
-    system->RunBlocking([&] { pasted = display->Run("timeout 5 xclip -o -selection clipboard").output; });
+    EXPECT_TRUE(system->RunBlocking(
+        [&](std::stop_token) { pasted = display->Run("timeout 5 xclip -o -selection clipboard").output; }));
     EXPECT_EQ(pasted, "qvod://1|AB|寒江兄弟 CD1.avi|");
 }
 

@@ -392,12 +392,14 @@ TEST_F(HeadlessWindowSystemTest, ScriptedAnswersAndRecordedCalls) {
     EXPECT_FALSE(system.SetClipboardText("other"));
     EXPECT_EQ(system.ClipboardText(), "qvod://x");
 
-    EXPECT_TRUE(system.OpenWithDefaultProgram("/x/a.qsed"));
-    system.SetShellFails(true);
+    EXPECT_EQ(system.OpenWithDefaultProgram("/x/a.qsed"), ui::OpenResult::kOpened);
+    system.SetShellAnswer(ui::OpenResult::kNoProgram);
+    EXPECT_EQ(system.OpenWithDefaultProgram("/x/a.qsed"), ui::OpenResult::kNoProgram);
+    system.SetShellAnswer(ui::OpenResult::kFailed);
     EXPECT_FALSE(system.OpenInBrowser("http://127.0.0.1/"));
-    ASSERT_EQ(system.ShellCalls().size(), 2u);
-    EXPECT_EQ(system.ShellCalls()[1].kind, ShellCall::Kind::kOpenAddress);
-    EXPECT_FALSE(system.ShellCalls()[1].succeeded);
+    ASSERT_EQ(system.ShellCalls().size(), 3u);
+    EXPECT_EQ(system.ShellCalls()[2].kind, ShellCall::Kind::kOpenAddress);
+    EXPECT_EQ(system.ShellCalls()[2].result, ui::OpenResult::kFailed);
 }
 
 TEST_F(HeadlessWindowSystemTest, NativeWidgetsRaiseEventsForUserActionsAndFocusMoves) {

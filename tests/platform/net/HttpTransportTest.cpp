@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,7 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {.total = std::chrono::milliseconds(200)},
                     Reply(200, "late"),
                     std::chrono::milliseconds(800)},
-        FailureCase{"GarbageReply", {}, "not http at all\r\n\r\n", {}}),
+        FailureCase{"GarbageReply", {}, "not http at all\r\n\r\n", {}},
+        // Header after header, more than a megabyte of them, before any body.
+        FailureCase{"HeadersOverTheCap",
+                    {},
+                    [] {
+                        std::string reply = "HTTP/1.1 200 OK\r\n";
+                        for (int i = 0; i < 20000; ++i) {
+                            reply += "X-Pad-" + std::to_string(i) + ": " + std::string(100, 'p') + "\r\n";
+                        }
+                        return reply + "Content-Length: 2\r\n\r\nok";
+                    }(),
+                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpTransport, FailsOnRefusedConnectionsAndOtherSchemes) {
@@ -146,6 +159,56 @@ TEST(HttpTransport, FailsOnRefusedConnectionsAndOtherSchemes) {
         EXPECT_FALSE(transport.Error().empty()) << address;
         EXPECT_EQ(transport.ResponseBody(), "") << address;
     }
+}
+
+// A stop asked for on another thread while the server holds its reply ends the exchange at once,
+// long before the reply or the time limit: no status, no body, kStopped.
+TEST(HttpTransport, AStopEndsTheExchangeWhileTheServerHoldsItsReply) {
+    std::promise<void> requestArrived;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    RawHttpServer server([&](const RecordedRequest&) {
+        requestArrived.set_value();
+        released.wait_for(std::chrono::seconds(10));
+        return Reply(200, "late");
+    });
+    std::stop_source stop;
+    std::thread user([&] {
+        requestArrived.get_future().wait();
+        stop.request_stop();
+    });
+    HttpTransport transport;
+    transport.Open("GET", server.Address());
+    transport.SetStopToken(stop.get_token());
+    transport.Send("");
+    const bool returnedBeforeTheReply =
+        released.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    release.set_value();
+    user.join();
+
+    EXPECT_TRUE(returnedBeforeTheReply);
+    EXPECT_EQ(transport.Failure(), TransportFailure::kStopped);
+    EXPECT_EQ(transport.Status(), 0);
+    EXPECT_EQ(transport.ResponseBody(), "");
+    EXPECT_EQ(transport.CurrentAddress(), "");
+}
+
+// A stop asked for before the exchange sends nothing; the next exchange of the same transport,
+// opened afresh, is not stopped.
+TEST(HttpTransport, AStopAskedForBeforeSendingSendsNothingAndLastsOneExchange) {
+    RawHttpServer server([](const RecordedRequest&) { return Reply(200, "ok"); });
+    std::stop_source stop;
+    stop.request_stop();
+    HttpTransport transport;
+    transport.Open("GET", server.Address());
+    transport.SetStopToken(stop.get_token());
+    transport.Send("");
+    EXPECT_EQ(transport.Failure(), TransportFailure::kStopped);
+
+    transport.Open("GET", server.Address());
+    transport.Send("");
+    EXPECT_EQ(transport.Status(), 200);
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 }  // namespace

@@ -70,5 +70,51 @@ TEST(ValidUtf8Test, ServesManyThreadsAtOnce) {
     EXPECT_EQ(wrong, std::vector<int>(8, 0));
 }
 
+TEST(WithoutControlsOrOverridesTest, LeavesOutWhatChangesHowATextReadsOrRuns) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"寒江兄弟 CD1.avi", "寒江兄弟 CD1.avi"},
+        // C0 controls and DEL: a pasted newline would run what follows it in a terminal.
+        {"qvod://1|H|a.rmvb|\nrm -rf ~", "qvod://1|H|a.rmvb|rm -rf ~"},
+        {"a\nb\r\tc\x1B[2Jd\x7F", "abc[2Jd"},
+        {std::string("a\0b", 3), "ab"},
+        // C1 controls (U+0080 to U+009F), the next line among them.
+        {"a\xC2\x80"
+         "b\xC2\x85"
+         "c\xC2\x9F",
+         "abc"},
+        {"\xC2\xA0", "\xC2\xA0"},  // a no-break space stays
+        // Embeddings, overrides and isolates: U+202E shows "exe" as "gpj".
+        {"photo\xE2\x80\xAEgpj.exe", "photogpj.exe"},
+        {"\xE2\x80\xAA"
+         "a\xE2\x80\xAB"
+         "b\xE2\x80\xAC"
+         "c\xE2\x80\xAD"
+         "d",
+         "abcd"},
+        {"\xE2\x81\xA6"
+         "a\xE2\x81\xA7"
+         "b\xE2\x81\xA8"
+         "c\xE2\x81\xA9",
+         "abc"},
+        // Their neighbours stay: the direction marks and the word joiner.
+        {"\xE2\x80\x8F\xE2\x80\xAF\xE2\x81\xA0", "\xE2\x80\x8F\xE2\x80\xAF\xE2\x81\xA0"},
+        // Each byte that is no UTF-8 becomes U+FFFD, an overlong newline too, so that bytes on
+        // either side of a character left out never join into a new one.
+        {"\xFF\xC0\x8A\xE2\x80", fffd + fffd + fffd + fffd + fffd},
+        {"\xC2\x01\x85", fffd + fffd},
+        {"a\xEF\xBF\xBD"
+         "b",
+         "a" + fffd + "b"},
+        {"", ""},
+    };
+    std::string reused = "old text";
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(WithoutControlsOrOverrides(text), expected) << text;
+        AssignWithoutControlsOrOverrides(reused, text);
+        EXPECT_EQ(reused, expected) << text;
+    }
+}
+
 }  // namespace
 }  // namespace platform::text

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/Surface.h"
@@ -18,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 constexpr Rect kWorkArea{0, 0, 800, 560};
 constexpr Size kLargest{800, 600};
@@ -25,15 +28,19 @@ constexpr Size kLargest{800, 600};
 class FakeWindowSystem final : public WindowSystemBase {
   public:
     std::vector<std::string> log;
-    std::vector<Hwnd> posted;  // WM_MOUSELEAVE posts, in order
+    std::vector<std::pair<Hwnd, Message>> posted;  // the system's own input, in order
     std::int64_t clock = 1000;
     bool pointerOver = true;
     int procedureCalls = 0;
     std::optional<int> quitCode;
+    // The input that arrives during the next wait, and what of it was held, in order.
+    std::vector<std::tuple<Hwnd, Message, WParam, LParam>> inputDuringWait;
+    std::vector<Message> held;
 
     using WindowSystemBase::CheckLeave;
     using WindowSystemBase::FocusMoved;
     using WindowSystemBase::Record;
+    using WindowSystemBase::TakeInputDuringWait;
     using WindowSystemBase::WindowNeedingPaint;
     std::optional<std::int64_t> NextTick() const { return WindowTimers().NextDue(); }
 
@@ -41,7 +48,6 @@ class FakeWindowSystem final : public WindowSystemBase {
     void PostQuitMessage(int exitCode) override { quitCode = exitCode; }
     int RunMessageLoop() override { return 0; }
     void ProcessPendingMessages() override {}
-    void RunBlocking(const std::function<void()>& work) override { work(); }
     Point GetCursorPos() const override { return {}; }
     void SetCursor(CursorId) override {}
     void UpdateLayeredWindow(Hwnd, const gfx::Surface&, Size) override {}
@@ -59,7 +65,7 @@ class FakeWindowSystem final : public WindowSystemBase {
     std::optional<std::string> ShowSaveDialog(Hwnd, const SaveDialogOptions&) override { return {}; }
     int ShowMessageBox(Hwnd, const std::string&, const std::string&, std::uint32_t) override { return kIdOk; }
     bool SetClipboardText(const std::string&) override { return true; }
-    bool OpenWithDefaultProgram(const std::string&) override { return true; }
+    OpenResult OpenWithDefaultProgram(const std::string&) override { return OpenResult::kOpened; }
     bool OpenInBrowser(const std::string&) override { return true; }
 
   private:
@@ -78,7 +84,15 @@ class FakeWindowSystem final : public WindowSystemBase {
     std::int64_t ClockNow() const override { return clock; }
     int DeviceScale(Hwnd) const override { return 1; }
     bool PointerOver(Hwnd) const override { return pointerOver; }
-    void PostMouseLeave(Hwnd hwnd) override { posted.push_back(hwnd); }
+    void PostSystemInput(Hwnd hwnd, Message message) override { posted.emplace_back(hwnd, message); }
+    void Wait(const BlockingWork& work, std::stop_token stop) override {
+        for (const auto& [hwnd, message, wParam, lParam] : std::exchange(inputDuringWait, {})) {
+            if (!TakeInputDuringWait(hwnd, message, wParam, lParam)) {
+                held.push_back(message);
+            }
+        }
+        work(stop);
+    }
     void BeginMoveDrag(Hwnd hwnd) override { Log("move", hwnd); }
     void BeginSizeDrag(Hwnd hwnd, int edge) override { Log("size" + std::to_string(edge), hwnd); }
     // As a system without a window manager: the maximised window takes the work area.
@@ -245,11 +259,11 @@ TEST_F(WindowSystemBaseTest, MouseLeaveComesOnceAndWaitsForTheCapture) {
     EXPECT_THAT(system.posted, IsEmpty());
     system.ReleaseCapture();
     system.CheckLeave();
-    EXPECT_THAT(system.posted, ElementsAre(hwnd));
+    EXPECT_THAT(system.posted, ElementsAre(Pair(hwnd, kWmMouseLeave)));
 
     // Tracking a window the pointer has left already posts at once.
     system.TrackMouseLeave(hwnd);
-    EXPECT_THAT(system.posted, ElementsAre(hwnd, hwnd));
+    EXPECT_THAT(system.posted, ElementsAre(Pair(hwnd, kWmMouseLeave), Pair(hwnd, kWmMouseLeave)));
 }
 
 TEST_F(WindowSystemBaseTest, CloseDestroysAndForgetsTheWindowAndTheMainWindowEndsTheLoop) {
@@ -332,6 +346,102 @@ TEST_F(WindowSystemBaseTest, TextIconRegionAndStylesAreKeptAndHandedToTheBackend
     EXPECT_EQ(system.GetProp(hwnd, "tag"), 42);
     EXPECT_EQ(system.GetProp(hwnd, "other"), 0);
     EXPECT_EQ(system.WindowSurface(hwnd).Width(), kLargest.width);
+}
+
+// What the user does while the program waits, and what the layer makes of it without entering the
+// window's procedure: taken or held, the work stopped or not, the system's move, size or close.
+struct InputDuringWait {
+    const char* name;
+    Message message;
+    WParam wParam;
+    Point at;
+    bool taken;
+    bool stops;
+    std::vector<std::string> log;
+    std::vector<Message> posted;  // the system's own input, posted to the window
+};
+
+class WindowSystemBaseWaitTest : public WindowSystemBaseTest,
+                                 public ::testing::WithParamInterface<InputDuringWait> {};
+
+// The frame of the test window: a caption band 20 pixels deep with a close button at its right end,
+// sizing borders 4 pixels wide, the rest the program's.
+WParam TestFrame(Point p) {
+    if (p.x < 4) {
+        return kHtLeft;
+    }
+    if (p.x >= 296 && p.y >= 196) {
+        return kHtBottomRight;
+    }
+    if (p.y < 20) {
+        return p.x >= 270 ? kHtClose : kHtCaption;
+    }
+    return kHtClient;
+}
+
+TEST_P(WindowSystemBaseWaitTest, TheLayerTakesStopsMovesSizesAndClosesOrHoldsForLater) {
+    const InputDuringWait& input = GetParam();
+    system.SetFrameHitTest(hwnd, TestFrame);
+    system.inputDuringWait.emplace_back(hwnd, input.message, input.wParam,
+                                        MakeLParam(input.at.x, input.at.y));
+    system.log.clear();
+    const int calls = system.procedureCalls;
+    bool stopSeen = false;
+    const bool finished = system.RunBlocking([&](std::stop_token stop) { stopSeen = stop.stop_requested(); });
+
+    EXPECT_EQ(finished, !input.stops);
+    EXPECT_EQ(stopSeen, input.stops);
+    EXPECT_EQ(system.held.empty(), input.taken);
+    EXPECT_EQ(system.log, input.log);
+    std::vector<Message> posted;
+    for (const auto& [to, message] : system.posted) {
+        EXPECT_EQ(to, hwnd);
+        posted.push_back(message);
+    }
+    EXPECT_EQ(posted, input.posted);
+    EXPECT_EQ(system.procedureCalls, calls);
+    // The next wait starts afresh.
+    EXPECT_TRUE(system.RunBlocking([](std::stop_token stop) { EXPECT_FALSE(stop.stop_requested()); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowSystemBaseWaitTest,
+    ::testing::Values(
+        InputDuringWait{"EscapeStopsTheWork", kWmKeyDown, kVkEscape, {}, true, true, {}, {}},
+        InputDuringWait{"OtherKeysWait", kWmKeyDown, kVkReturn, {}, false, false, {}, {}},
+        InputDuringWait{"ACloseStopsTheWorkAndIsDeliveredAfter", kWmClose, 0, {}, false, true, {}, {}},
+        InputDuringWait{
+            "APressOnTheCaptionMoves", kWmLButtonDown, kMkLButton, {100, 10}, true, false, {"move 256"}, {}},
+        InputDuringWait{
+            "APressOnABorderSizes", kWmLButtonDown, kMkLButton, {298, 198}, true, false, {"size8 256"}, {}},
+        InputDuringWait{"APressOnTheLeftBorderSizesFromIt",
+                        kWmLButtonDown,
+                        kMkLButton,
+                        {1, 100},
+                        true,
+                        false,
+                        {"size1 256"},
+                        {}},
+        InputDuringWait{"APressOnTheCloseButtonClosesAndStops",
+                        kWmLButtonDown,
+                        kMkLButton,
+                        {280, 10},
+                        true,
+                        true,
+                        {},
+                        {kWmClose}},
+        InputDuringWait{
+            "APressOnTheProgramsPartWaits", kWmLButtonDown, kMkLButton, {100, 100}, false, false, {}, {}},
+        InputDuringWait{"AMoveOverTheCaptionWaits", kWmMouseMove, 0, {100, 10}, false, false, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A window without a frame hit test is the program's everywhere; outside a wait the layer takes
+// nothing.
+TEST_F(WindowSystemBaseTest, WithoutAFrameOrAWaitTheLayerTakesNothing) {
+    system.inputDuringWait.emplace_back(hwnd, kWmLButtonDown, kMkLButton, MakeLParam(100, 10));
+    EXPECT_TRUE(system.RunBlocking([](std::stop_token) {}));
+    EXPECT_THAT(system.held, ElementsAre(kWmLButtonDown));
+    EXPECT_FALSE(system.TakeInputDuringWait(hwnd, kWmKeyDown, kVkEscape, 1));
 }
 
 // The PNG bytes of a square picture of the size.

@@ -51,10 +51,10 @@ TEST_F(LinkLabelTest, HoverUnderlinesInTheHoverColourAndAClickMakesItVisited) {
 
 TEST_F(LinkLabelTest, ATargetTheShellCannotOpenStillMakesTheLinkVisited) {
     Create();
-    system.SetShellFails(true);
+    system.SetShellAnswer(ui::OpenResult::kNoProgram);
     Click(1);
     ASSERT_EQ(system.ShellCalls().size(), 1u);
-    EXPECT_FALSE(system.ShellCalls()[0].succeeded);
+    EXPECT_EQ(system.ShellCalls()[0].result, ui::OpenResult::kNoProgram);
     Leave(1);
     EXPECT_TRUE(Shows(ArgbFromRgb(0x000080), kArea));
 }

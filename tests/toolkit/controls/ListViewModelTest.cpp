@@ -38,6 +38,29 @@ TEST_F(ListViewModelTest, AppendingReturnsTheNewCountAndInsertingAtOneShiftsTheR
     EXPECT_EQ(model.CellText(8, 1), "end");
 }
 
+// AppendRow is AddRow and SetCell in one step: the same row, the same defaults, and each row's cells
+// its own whatever number of texts it was given.
+TEST_F(ListViewModelTest, AppendingAWholeRowIsAddingItAndSettingItsCells) {
+    Fill(1);
+    EXPECT_EQ(model.AppendRow({"A", "12", "qvod"}), 2);
+    EXPECT_EQ(model.AppendRow({"B"}), 3);
+    EXPECT_EQ(model.AppendRow({"C", "13", "baidu", "extra"}), 4);
+    EXPECT_EQ(model.AppendRow({}), 5);
+    EXPECT_EQ(model.AddRow(std::nullopt, {"D"}), 6);
+    const std::vector<std::vector<std::string>> expected = {{"r1", "", ""}, {"A", "12", "qvod"},
+                                                            {"B", "", ""},  {"C", "13", "baidu"},
+                                                            {"", "", ""},   {"D", "", ""}};
+    for (int row = 1; row <= 6; ++row) {
+        for (int column = 1; column <= 3; ++column) {
+            EXPECT_EQ(model.CellText(row, column), expected[row - 1][column - 1]) << row << "," << column;
+            EXPECT_EQ(model.CellImage(row, column), 0);
+        }
+        EXPECT_EQ(model.TextColour(row), kDefaultRowTextColour);
+        EXPECT_EQ(model.RowData(row), 0);
+    }
+    EXPECT_EQ(model.Column(1)->hasCellImages, 0);
+}
+
 TEST_F(ListViewModelTest, APositionOutsideOneToCountPlusOneAddsNothingButIsReturned) {
     Fill(5);
     for (int position : {9, 7, 0, -1}) {

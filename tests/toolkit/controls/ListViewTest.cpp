@@ -361,6 +361,22 @@ TEST_F(ListViewTest, TheScrollBarShowsOnlyWhenTheRowsOverflow) {
     EXPECT_EQ(Screen(thumb.x, thumb.y), kPage);
 }
 
+// A list filled with AppendRow while hidden (the episode list before its first listing) has its
+// scroll bar measured by the Refresh that follows, though nothing is painted.
+TEST_F(ListViewTest, RowsAppendedWholeAreMeasuredByRefreshEvenWhenHidden) {
+    Make(0);
+    list.Visible(0);
+    for (int i = 1; i <= 30; ++i) {
+        EXPECT_EQ(list.AppendRow({"row " + std::to_string(i), "1 MB"}), i);
+    }
+    EXPECT_EQ(list.GetCellText(30, 2), "1 MB");
+    EXPECT_EQ(list.Refresh(), 0);
+    EXPECT_EQ(list.Scroll().shown, 1);
+    list.Visible(1);
+    const ui::Point thumb = OnThumb();
+    EXPECT_LT(Screen(thumb.x, thumb.y) & 0xFF, 0x30);
+}
+
 TEST_F(ListViewTest, ExactlyAsManyRowsAsFitShowNoScrollBarAndIgnoreTheWheel) {
     ListView probe;
     probe.Create(hwnd, 0, 0, 10, 10, {.visible = 0});

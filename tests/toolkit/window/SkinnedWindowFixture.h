@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class ProbeControl : public Control {
     void HandleMessage(ui::Hwnd, ui::Message message, ui::WParam wParam, ui::LParam lParam,
                        int extra) override {
         received.push_back({message, wParam, lParam});
+        if (onMessage) {
+            onMessage(message);
+        }
         if (message == ui::kWmChar && lParam == 10086) {
             imeText = reinterpret_cast<const char*>(wParam);
         }
@@ -58,6 +62,8 @@ class ProbeControl : public Control {
 
     std::vector<Received> received;
     std::string imeText;
+    // Runs for every message, after it is recorded (as the application's code behind a control).
+    std::function<void(ui::Message)> onMessage;
 
   private:
     void Paint(ui::LParam lParam, int extra) {

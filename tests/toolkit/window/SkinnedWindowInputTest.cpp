@@ -288,6 +288,68 @@ TEST_F(SkinnedWindowInputTest, TheBackgroundDragsTheWindowAndTheRecordFollows) {
     EXPECT_FALSE(system.PendingDrag());
 }
 
+// While the program waits on a request the window system asks the window's frame instead of its
+// procedure: a press sizes from a border and moves from the background as it does otherwise, and a
+// press on a control waits for the end of the wait.
+TEST_F(SkinnedWindowInputTest, WhileTheProgramWaitsAPressOnTheFrameDoesWhatItDoesOtherwise) {
+    const ui::Point points[] = {{2, 200}, {kWidth - 2, kHeight - 2}, {400, 1}, {500, 300}, {150, 120}};
+    for (const ui::Point p : points) {
+        system.MouseDown(At(p.x, p.y));
+        const std::optional<platform::headless::DragRequest> routed = system.PendingDrag();
+        system.MouseUp(At(p.x, p.y));
+        system.AdvanceClock(1000);
+        a.received.clear();
+
+        system.WhileWaiting([&] { system.MouseDown(At(p.x, p.y)); });
+        std::optional<platform::headless::DragRequest> taken;
+        EXPECT_TRUE(system.RunBlocking([&](std::stop_token) {
+            taken = system.PendingDrag();
+            EXPECT_TRUE(a.received.empty());
+        }));
+        ASSERT_EQ(taken.has_value(), routed.has_value()) << p.x << "," << p.y;
+        if (routed) {
+            EXPECT_EQ(taken->sizing, routed->sizing) << p.x << "," << p.y;
+            EXPECT_EQ(taken->edge, routed->edge) << p.x << "," << p.y;
+        }
+        system.MouseUp(At(p.x, p.y));
+        EXPECT_EQ(Has(a, ui::kWmLButtonDown), !routed) << p.x << "," << p.y;
+        system.AdvanceClock(1000);
+    }
+}
+
+// The close button pressed while the program waits stops the work, and the window closes as soon as
+// the program is back.
+TEST_F(SkinnedWindowInputTest, WhileTheProgramWaitsTheCloseButtonStopsTheWorkAndClosesAfter) {
+    const SystemButton& close = *skinned->CaptionButtons()[0];
+    ASSERT_EQ(close.Kind(), kButtonClose);
+    const ui::Point p = At(static_cast<int>(close.GetLeft()) + 10, static_cast<int>(close.GetTop()) + 5);
+    system.WhileWaiting([&] { system.MouseDown(p); });
+    EXPECT_FALSE(system.RunBlocking([](std::stop_token) {}));
+    EXPECT_TRUE(system.IsWindow(hwnd));
+    system.ProcessPendingMessages();
+    EXPECT_FALSE(system.IsWindow(hwnd));
+}
+
+// What a control or a click handler raises may close the window (the application lets a pending
+// close through): the routing of the release ends there and reports no control.
+TEST_F(SkinnedWindowInputTest, AReleaseWhoseControlClosesTheWindowEndsThere) {
+    skinned->SetLeftUpHandler([](int, int, int, int) { ADD_FAILURE() << "reported after the close"; });
+    a.onMessage = [this](ui::Message message) {
+        if (message == ui::kWmLButtonUp) {
+            system.DestroyWindow(hwnd);
+        }
+    };
+    system.Click(At(150, 120));
+    EXPECT_FALSE(system.IsWindow(hwnd));
+}
+
+TEST_F(SkinnedWindowInputTest, AClickWhoseHandlerClosesTheWindowEndsThere) {
+    skinned->SetLeftUpHandler([](int, int, int, int) { ADD_FAILURE() << "reported after the close"; });
+    skinned->SetClickHandler([this](int, int, int, int) { system.DestroyWindow(hwnd); });
+    system.Click(At(150, 120));
+    EXPECT_FALSE(system.IsWindow(hwnd));
+}
+
 TEST_F(SkinnedWindowInputTest, SizingByTheBorderResizesAndReplacesTheButtons) {
     std::vector<ui::Size> sizes;
     skinned->SetResizeHandler([&](int, int w, int h, int) { sizes.push_back({w, h}); });
