@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/gfx/Surface.h"
+#include "tests/platform/gtk/Pump.h"
 #include "tests/platform/gtk/SharedDisplay.h"
 
 namespace platform::gtk {
@@ -121,18 +122,7 @@ class GtkWindowSystemTest : public ::testing::Test {
                    .status == 0;
     }
 
-    // Turns the loop until the condition holds; false when it still does not at the deadline.
-    bool PumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = Clock::now() + kDeadline;
-        while (!condition()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            system->ProcessPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& condition) { return gtk::PumpUntil(*system, condition); }
 
     // Turns the loop until the layer has handled everything the X server sent so far (xdotool has
     // delivered its input when it exits): an X round trip, GDK's queue emptied, then a message
@@ -232,16 +222,20 @@ TEST_F(GtkWindowSystemTest, TicksComeAfterPostedMessagesAndPainting) {
     system->SetTimer(hwnd, 1, 10);
     system->SetTimer(hwnd, 2, 10);
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmTimer) >= 2; }));
-    const auto first = std::find_if(received.begin(), received.end(),
-                                    [](const Received& r) { return r.message == ui::kWmTimer; });
-    ASSERT_GE(received.end() - first, 4);
-    std::vector<Message> order;
-    for (auto r = first; r != first + 4; ++r) {
-        order.push_back(r->message);
-    }
-    EXPECT_EQ(order, (std::vector<Message>{ui::kWmTimer, 0x400, ui::kWmPaint, ui::kWmTimer}));
-    EXPECT_EQ(first[0].wParam, 1u);
-    EXPECT_EQ(first[3].wParam, 2u);
+    // Where each message came; a late expose from the window manager may add a paint of its own.
+    const auto at = [&](const std::function<bool(const Received&)>& is, std::ptrdiff_t from = 0) {
+        return std::find_if(received.begin() + from, received.end(), is) - received.begin();
+    };
+    const auto firstTick = at([](const Received& r) { return r.message == ui::kWmTimer; });
+    const auto posted = at([](const Received& r) { return r.message == 0x400; });
+    const auto paint = at([](const Received& r) { return r.message == ui::kWmPaint; }, posted);
+    const auto secondTick = at([](const Received& r) { return r.message == ui::kWmTimer; }, firstTick + 1);
+    ASSERT_LT(secondTick, std::ssize(received));
+    EXPECT_EQ(received[firstTick].wParam, 1u);
+    EXPECT_EQ(received[secondTick].wParam, 2u);
+    EXPECT_LT(firstTick, posted);
+    EXPECT_LT(posted, paint);
+    EXPECT_LT(paint, secondTick);
 }
 
 TEST_F(GtkWindowSystemTest, TheLayerDecidesDoubleClicks) {
