@@ -13,8 +13,9 @@ void FilmSearch::Run() {
         return;
     }
     main_.browserPane->Show(false);
+    main_.filmList.Focusable(1);
     main_.progressBar.SecondaryValue(0);
-    main_.suggestionList->Show(false);
+    main_.ShowSuggestions(false);
     const std::string keyword = main_.keywordBox->Text();
     main_.statusLabel.Text(domain::SearchingStatus(keyword));
     ShowFilmListAlone();

@@ -19,6 +19,10 @@
 
 #include "platform/gfx/Surface.h"
 #include "tests/platform/gtk/SharedDisplay.h"
+// manager, mouse-leave, the held input of RunBlocking, menus and the clipboard.
+#include "tests/platform/gtk/GtkTestFixture.h"
+
+#include "platform/gfx/Surface.h"
 
 namespace platform::gtk {
 namespace {
@@ -191,6 +195,7 @@ class GtkWindowSystemTest : public ::testing::Test {
     std::vector<Received> received;
     std::function<void(Hwnd, Message, WParam, LParam)> handler;
 };
+using namespace gtk_test;
 
 TEST_F(GtkWindowSystemTest, OneSizeBeforeTheWindowIsShownThenPaintOnTheExpose) {
     const Hwnd hwnd = system->CreateWindow({ui::RectFromXYWH(100, 100, 320, 240), "first", true});
