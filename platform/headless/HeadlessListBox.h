@@ -33,7 +33,6 @@ class HeadlessListBox final : public ui::ListBox, public HeadlessWidget {
     ui::Rect Bounds() const override { return options_.rect; }
     void FocusGained() override { hasFocus_ = true; }
     void FocusLost() override { hasFocus_ = false; }
-    bool HasFocus() const { return hasFocus_; }
     const ui::ListBoxOptions& Options() const { return options_; }
     bool HasFocus() const override { return hasFocus_; }
 
