@@ -12,7 +12,8 @@ void FilmSearch::Run() {
     if (!main_.LetPendingMessagesThrough()) {
         return;
     }
-    main_.browserPane->Show(false);
+    // The start page is hidden for good: the pane goes, and with it the browser's own processes.
+    main_.browserPane.reset();
     main_.filmList.Focusable(1);
     main_.progressBar.SecondaryValue(0);
     main_.ShowSuggestions(false);

@@ -62,7 +62,9 @@ void LayOutMainWindow(MainWindow& main, int width, int height) {
     main.statusLabel.Move(5, height - 28, width - 150, 24);
     main.microblogLink.Move(width - 160, height - 28, 85, 24);
     main.updateLink.Move(width - 70, height - 28, 65, 24);
-    main.browserPane->Move(ListArea(window));
+    if (main.browserPane) {
+        main.browserPane->Move(ListArea(window));
+    }
     LayOutLists(main);
 }
 

@@ -51,7 +51,7 @@ struct MainWindow {
     platform::ui::Hwnd window = platform::ui::kNoWindow;
     std::unique_ptr<platform::ui::EditBox> keywordBox;
     std::unique_ptr<platform::ui::ListBox> suggestionList;
-    std::unique_ptr<platform::ui::BrowserPane> browserPane;
+    std::unique_ptr<platform::ui::BrowserPane> browserPane;  // gone once the first search starts
     platform::ui::SaveDialogOptions commonDialog;
 
     // 1 when the last search used QVOD, 0 for Baidu Player.

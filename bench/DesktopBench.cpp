@@ -1,7 +1,9 @@
 // The program on a desktop, measured from outside as a user sees it, on Xvfb with openbox: process
 // start to the first frame on screen (searchd already running), Enter in the keyword box to the
-// first film row on screen, and the resident memory after the start and after listing 10 000 films
-// (from a small service of its own that answers every search with 10 000 films).
+// first film row on screen, the resident memory after the start and after listing 10 000 films
+// (from a small service of its own that answers every search with 10 000 films), and the
+// proportional set size of the program with the helper processes it runs (WebKit's web and network
+// processes for the start page) after the start and after the first search.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -14,7 +16,9 @@
 #include "searchd/SearchServer.h"
 #include "searchd/SoapReply.h"
 #include "searchd/SoapRequest.h"
+#include "tests/support/Await.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ProcessTree.h"
 #include "tests/support/VirtualDisplay.h"
 
 // Last: Xlib defines macros (Status, None, Success ...) that the headers above would trip on.
@@ -56,17 +60,10 @@ struct Desktop {
         XDestroyImage(image);
         return {darkest, lit};
     }
-    // Waits (polling every millisecond) until the condition holds.
+    // Waits (polling every millisecond, for the timings) until the condition holds.
     template <typename Condition>
-    bool Await(Condition condition, int seconds = 20) const {
-        const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-        while (!condition()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    bool Await(Condition condition, std::chrono::seconds timeout = std::chrono::seconds(20)) const {
+        return testsupport::Await(condition, timeout, std::chrono::milliseconds(1));
     }
     bool CaptionShown() const { return Look(kLeft + 200, kTop + 8, 1, 1).second; }
     // The first characters of the first title, left of where the suggestion list drops down.
@@ -131,7 +128,7 @@ std::chrono::duration<double> Search(const std::string& keyword, bool expectRows
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the suggestions come and go
         desktop.Xdotool("key Return");
         start = Clock::now();
-        if (desktop.Await([&] { return desktop.FirstRowHasText() == expectRows; }, 5)) {
+        if (desktop.Await([&] { return desktop.FirstRowHasText() == expectRows; }, std::chrono::seconds(5))) {
             break;
         }
     }
@@ -157,6 +154,33 @@ void BM_KeywordToRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeywordToRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The program's process tree, read once its helper processes have settled.
+std::vector<testsupport::TreeProcess> SettledTree(pid_t program) {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    return testsupport::ProcessTree(program);
+}
+
+void ReportTree(benchmark::State& state, const std::string& when,
+                const std::vector<testsupport::TreeProcess>& tree) {
+    state.counters["pss_tree_" + when + "_MiB"] =
+        static_cast<double>(testsupport::TreeProportionalKiB(tree)) / 1024;
+    state.counters["pss_program_" + when + "_MiB"] = static_cast<double>(tree.front().proportionalKiB) / 1024;
+    state.counters["webkit_processes_" + when] = testsupport::CountNamed(tree, "WebKit");
+}
+
+// The start page loads from searchd; the first search hides the browser pane for good.
+void BM_ProcessTreeMemory(benchmark::State& state) {
+    PointProgramAt(SearchdPort());
+    for (auto _ : state) {
+        ChildProcess program;
+        StartProgram(program);
+        ReportTree(state, "start", SettledTree(program.Pid()));
+        Search("寒江", true);
+        ReportTree(state, "after_search", SettledTree(program.Pid()));
+    }
+}
+BENCHMARK(BM_ProcessTreeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A service whose every search finds 10 000 films.
 class TenThousandFilms {

@@ -30,6 +30,9 @@ class BenchHost final : public toolkit::HostObject {
     ui::LResult WindowProc(ui::Hwnd, ui::Message, ui::WParam, ui::LParam) override { return 0; }
     int WindowFadeRunning() const override { return 0; }
     int FocusedPosition() const override { return 0; }
+    int FocusedControl() const override { return 0; }
+    bool FocusMarksShown() const override { return false; }
+    void FocusControl(int) override {}
     const toolkit::Routine& CaptionButtonRoutine() const override { return routine; }
     void HostRecordMoved(int) override {}
 

@@ -3,11 +3,10 @@
 local keywords = { "%E8%A5%BF", "%E5%9C%B0%E7%90%83", "%E6%B5%81", "The", "river", "%E6%98%8E%E6%9C%88",
                    "wand", "%FF%FE", "no%20such%20title" }
 
+local common = dofile("bench/searchd_common.lua")
 local requests = {}
 for i, keyword in ipairs(keywords) do
-  requests[i] = wrk.format("GET", "/su?wd=" .. keyword .. "&p=3&cb=a&t=b")
+  requests[i] = common.format("GET", "/su?wd=" .. keyword .. "&p=3&cb=a&t=b")
 end
-
-local common = dofile("bench/searchd_common.lua")
 request = common.cycle(requests)
 done = common.done

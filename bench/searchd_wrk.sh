@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Loads searchd with wrk on the shipped catalogue and on a generated catalogue of 100 000 titles:
-# each request mix (searchvod keywords, suggestions, and the start page as a baseline that does no
-# searching) at each number of connections. Uses the release build (cmake --preset release, then
-# cmake --build --preset release --target searchd searchd_make_catalogue).
+# each request mix at each number of connections. The mixes: searchvod (a cycle of 16 keywords, all
+# cache hits after the first round), zipf and uniform (searchvod with 5 000 keywords drawn from the
+# catalogue's titles as people type them, the most popular drawn by Zipf's law or all alike; see
+# bench/searchd_keywords.lua), suggest, and page (the start page, a baseline that does no
+# searching). Uses the release build (cmake --preset release, then cmake --build --preset release
+# --target searchd searchd_make_catalogue searchd_keywords).
 #
 #   bench/searchd_wrk.sh [seconds per run, default 10] [connections, default "1 8 64"]
-#                        [mixes, default "searchvod suggest page"]
+#                        [mixes, default "searchvod zipf uniform suggest page"]
+#                        [searchd options, e.g. "--cache-bytes 0" for the figures without the cache]
 #
 # Each line gives the figures of one run, the service's resident memory after it, and how long the
 # service's threads waited for a processor (run-queue time per request, from schedstat). How busy
@@ -15,8 +19,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 connection_counts=${2:-1 8 64}
-mixes=${3:-searchvod suggest page}
+mixes=${3:-searchvod zipf uniform suggest page}
+read -r -a options <<< "${4:-}"
 bin=build/release/searchd
+keywords=build/release/bench/searchd_keywords
 work=$(mktemp -d)
 server=
 cleanup() {
@@ -34,7 +40,8 @@ port=18190
 for catalogue in shipped large; do
   data=searchd/catalogue.txt
   [ "$catalogue" = large ] && data="$work/large.txt"
-  "$bin/searchd" --port "$port" --db "$work/$catalogue.db" --data "$data" 2> "$work/$catalogue.log" &
+  "$keywords" "$data" 5000 20121108 > "$work/$catalogue.keywords"
+  "$bin/searchd" "${options[@]}" --port "$port" --db "$work/$catalogue.db" --data "$data" 2> "$work/$catalogue.log" &
   server=$!
   until grep -q serving "$work/$catalogue.log"; do
     kill -0 "$server" || { cat "$work/$catalogue.log"; exit 1; }
@@ -45,8 +52,11 @@ for catalogue in shipped large; do
     for connections in $connection_counts; do
       load=$(cut -d' ' -f1 /proc/loadavg)
       waited_before=$(run_queue_ns "$server")
-      figures=$(wrk -t "$(( connections < 2 ? 1 : 2 ))" -c "$connections" -d "${seconds}s" \
-        -s "bench/searchd_$mix.lua" "http://127.0.0.1:$port" | tail -1)
+      script=(-s "bench/searchd_$mix.lua" "http://127.0.0.1:$port")
+      case $mix in
+        zipf | uniform) script=(-s bench/searchd_keywords.lua "http://127.0.0.1:$port" -- "$work/$catalogue.keywords" "$mix") ;;
+      esac
+      figures=$(wrk -t "$(( connections < 2 ? 1 : 2 ))" -c "$connections" -d "${seconds}s" "${script[@]}" | tail -1)
       requests=$(awk '{ print $2 }' <<< "$figures")
       waited=$(( $(run_queue_ns "$server") - waited_before ))
       pressure=$(awk -F'[ =]' '/^some/ { print $3 }' /proc/pressure/cpu)

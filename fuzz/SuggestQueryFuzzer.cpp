@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(shipped.titles.contains(title));
     }
 
-    const std::vector<std::string> read =
-        app::domain::ParseSuggestionReply(searchd::SuggestReply::Script(parts[1], keyword, suggestions));
+    const std::vector<std::string> read = app::domain::ParseSuggestionReply(
+        searchd::SuggestReply::Script(parts[1], searchd::SuggestReply::Arguments(keyword, suggestions)));
     FUZZ_CHECK(read.size() == suggestions.size());
     for (size_t i = 0; i < read.size(); ++i) {
         FUZZ_CHECK(read[i] == AsRead(suggestions[i]));

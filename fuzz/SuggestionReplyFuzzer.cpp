@@ -41,8 +41,8 @@ std::string AsRead(std::string_view suggestion) {
 void CheckServiceReply(const std::vector<std::string_view>& parts) {
     const std::vector<std::string> sent = Suggestions(parts[2]);
     const std::string keyword = platform::text::ValidUtf8(parts[1]);
-    const std::vector<std::string> read =
-        app::domain::ParseSuggestionReply(searchd::SuggestReply::Script(parts[0], keyword, sent));
+    const std::vector<std::string> read = app::domain::ParseSuggestionReply(
+        searchd::SuggestReply::Script(parts[0], searchd::SuggestReply::Arguments(keyword, sent)));
     FUZZ_CHECK(read.size() == sent.size());
     for (size_t i = 0; i < sent.size(); ++i) {
         FUZZ_CHECK(read[i] == AsRead(sent[i]));

@@ -1,5 +1,6 @@
 #include "searchd/CatalogueBuilder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "searchd/SqliteConnection.h"
@@ -9,8 +10,12 @@
 namespace searchd {
 namespace {
 
+// Raised whenever the schema or what the index stores changes, so that older databases are built again.
+constexpr int64_t kSchemaVersion = 2;
+
+// The file is only renamed into place once complete, so it needs no rollback journal while it is built.
 constexpr const char* kSchema = R"sql(
-PRAGMA journal_mode = WAL;
+PRAGMA journal_mode = OFF;
 CREATE TABLE titles(
     code INTEGER PRIMARY KEY,
     title TEXT NOT NULL,
@@ -25,36 +30,54 @@ CREATE TABLE episodes(
     link TEXT NOT NULL,
     PRIMARY KEY (code, player, number)) WITHOUT ROWID;
 CREATE VIRTUAL TABLE title_index USING fts5(spaced, content='', tokenize='unicode61');
+CREATE TABLE source(size INTEGER NOT NULL, modified INTEGER NOT NULL, schema INTEGER NOT NULL);
 )sql";
 
-void Insert(SqliteConnection& db, const std::vector<CatalogueEntry>& entries) {
-    SqliteStatement title(db, "INSERT INTO titles VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    SqliteStatement index(db, "INSERT INTO title_index(rowid, spaced) VALUES (?1, ?2)");
-    SqliteStatement episode(db, "INSERT INTO episodes VALUES (?1, ?2, ?3, ?4)");
-    for (const CatalogueEntry& entry : entries) {
-        title.Bind(1, entry.code);
-        title.Bind(2, entry.title);
-        title.Bind(3, entry.year);
-        title.Bind(4, entry.cast);
-        title.Bind(5, int64_t{!entry.qvod.empty()});
-        title.Bind(6, int64_t{!entry.bdhd.empty()});
-        title.Step();
-        title.Reset();
-        index.Bind(1, entry.code);
-        index.Bind(2, SpacedForIndex(entry.title));
-        index.Step();
-        index.Reset();
+// Inserts entries into an open transaction, one statement each, prepared once.
+class Inserter {
+  public:
+    explicit Inserter(SqliteConnection& db)
+        : title_(db, "INSERT INTO titles VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+          index_(db, "INSERT INTO title_index(rowid, spaced) VALUES (?1, ?2)"),
+          episode_(db, "INSERT INTO episodes VALUES (?1, ?2, ?3, ?4)") {}
+
+    void Add(const CatalogueEntry& entry) {
+        title_.Bind(1, entry.code);
+        title_.Bind(2, entry.title);
+        title_.Bind(3, entry.year);
+        title_.Bind(4, entry.cast);
+        title_.Bind(5, int64_t{!entry.qvod.empty()});
+        title_.Bind(6, int64_t{!entry.bdhd.empty()});
+        title_.Step();
+        title_.Reset();
+        index_.Bind(1, entry.code);
+        index_.Bind(2, SpacedForIndex(entry.title));
+        index_.Step();
+        index_.Reset();
         for (const auto& [player, links] : {std::pair{"qvod", &entry.qvod}, std::pair{"bdhd", &entry.bdhd}}) {
             for (size_t i = 0; i < links->size(); ++i) {
-                episode.Bind(1, entry.code);
-                episode.Bind(2, player);
-                episode.Bind(3, static_cast<int64_t>(i + 1));
-                episode.Bind(4, (*links)[i]);
-                episode.Step();
-                episode.Reset();
+                episode_.Bind(1, entry.code);
+                episode_.Bind(2, player);
+                episode_.Bind(3, static_cast<int64_t>(i + 1));
+                episode_.Bind(4, (*links)[i]);
+                episode_.Step();
+                episode_.Reset();
             }
         }
     }
+
+  private:
+    SqliteStatement title_;
+    SqliteStatement index_;
+    SqliteStatement episode_;
+};
+
+void Record(SqliteConnection& db, const SourceStamp& stamp) {
+    SqliteStatement insert(db, "INSERT INTO source VALUES (?1, ?2, ?3)");
+    insert.Bind(1, stamp.size);
+    insert.Bind(2, stamp.modifiedNs);
+    insert.Bind(3, stamp.schema);
+    insert.Step();
 }
 
 void RemoveWithJournal(const std::filesystem::path& file) {
@@ -66,7 +89,32 @@ void RemoveWithJournal(const std::filesystem::path& file) {
 
 }  // namespace
 
-void CatalogueBuilder::Build(const std::vector<CatalogueEntry>& entries, const std::filesystem::path& file) {
+std::optional<SourceStamp> SourceStamp::Of(const std::filesystem::path& dataFile) {
+    struct stat status {};
+    if (stat(dataFile.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return SourceStamp{.size = status.st_size,
+                       .modifiedNs = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec,
+                       .schema = kSchemaVersion};
+}
+
+std::optional<SourceStamp> SourceStamp::RecordedIn(const std::filesystem::path& database) {
+    try {
+        SqliteConnection db(database, SqliteConnection::Mode::kReadOnly);
+        SqliteStatement select(db, "SELECT size, modified, schema FROM source");
+        if (!select.Step()) {
+            return std::nullopt;
+        }
+        return SourceStamp{
+            .size = select.ColumnInt(0), .modifiedNs = select.ColumnInt(1), .schema = select.ColumnInt(2)};
+    } catch (const SqliteError&) {
+        return std::nullopt;
+    }
+}
+
+void CatalogueBuilder::Build(const Feed& feed, const std::filesystem::path& file,
+                             const std::optional<SourceStamp>& stamp) {
     const std::filesystem::path partial = file.string() + ".building-" + std::to_string(getpid());
     RemoveWithJournal(partial);
     try {
@@ -74,10 +122,13 @@ void CatalogueBuilder::Build(const std::vector<CatalogueEntry>& entries, const s
             SqliteConnection db(partial, SqliteConnection::Mode::kCreate);
             db.Execute(kSchema);
             db.Execute("BEGIN");
-            Insert(db, entries);
+            Inserter inserter(db);
+            feed([&inserter](const CatalogueEntry& entry) { inserter.Add(entry); });
+            if (stamp) {
+                Record(db, *stamp);
+            }
             db.Execute("COMMIT");
             db.Execute("INSERT INTO title_index(title_index) VALUES ('optimize')");
-            db.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
         }
         std::filesystem::rename(partial, file);
         RemoveWithJournal(partial);
@@ -85,6 +136,16 @@ void CatalogueBuilder::Build(const std::vector<CatalogueEntry>& entries, const s
         RemoveWithJournal(partial);
         throw;
     }
+}
+
+void CatalogueBuilder::Build(const std::vector<CatalogueEntry>& entries, const std::filesystem::path& file) {
+    Build(
+        [&entries](const EntrySink& add) {
+            for (const CatalogueEntry& entry : entries) {
+                add(entry);
+            }
+        },
+        file, std::nullopt);
 }
 
 }  // namespace searchd

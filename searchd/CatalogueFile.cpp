@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <fstream>
-#include <set>
 #include <string_view>
+#include <unordered_set>
 
 namespace searchd {
 namespace {
@@ -57,7 +57,7 @@ bool IsWellFormedLink(std::string_view link, std::string_view prefix) {
 
 class Reader {
   public:
-    explicit Reader(std::string name) : name_(std::move(name)) {}
+    Reader(std::string name, const EntrySink& each) : name_(std::move(name)), each_(each) {}
 
     void Line(std::string_view line) {
         ++lineNumber_;
@@ -77,7 +77,13 @@ class Reader {
         }
     }
 
-    std::vector<CatalogueEntry> Take() { return std::move(entries_); }
+    // Hands the title read last, with its links, to the sink.
+    void Flush() {
+        if (reading_) {
+            each_(current_);
+            reading_ = false;
+        }
+    }
 
   private:
     void Title(const std::vector<std::string_view>& fields) {
@@ -100,18 +106,20 @@ class Reader {
         entry.title = fields[2];
         entry.year = fields[3];
         entry.cast = fields[4];
-        entries_.push_back(std::move(entry));
+        Flush();
+        current_ = std::move(entry);
+        reading_ = true;
     }
 
     void Episode(const std::vector<std::string_view>& fields) {
-        if (entries_.empty()) {
+        if (!reading_) {
             Fail("an episode comes before any title");
         }
         const bool qvod = fields[0] == "qvod";
         if (fields.size() != 2 || !IsWellFormedLink(fields[1], qvod ? "qvod://" : "bdhd://")) {
             Fail("a link is prefix, size, \"|\", 40 hexadecimal digits, \"|\", name, \"|\"");
         }
-        (qvod ? entries_.back().qvod : entries_.back().bdhd).emplace_back(fields[1]);
+        (qvod ? current_.qvod : current_.bdhd).emplace_back(fields[1]);
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -119,27 +127,42 @@ class Reader {
     }
 
     std::string name_;
+    const EntrySink& each_;
     int lineNumber_ = 0;
-    std::set<int64_t> codes_;
-    std::vector<CatalogueEntry> entries_;
+    std::unordered_set<int64_t> codes_;
+    // The title being read, while reading_.
+    CatalogueEntry current_;
+    bool reading_ = false;
 };
 
 }  // namespace
 
-std::vector<CatalogueEntry> ReadCatalogue(std::istream& in, const std::string& name) {
-    Reader reader(name);
+void ReadCatalogue(std::istream& in, const std::string& name, const EntrySink& each) {
+    Reader reader(name, each);
     for (std::string line; std::getline(in, line);) {
         reader.Line(line);
     }
-    return reader.Take();
+    reader.Flush();
 }
 
-std::vector<CatalogueEntry> ReadCatalogueFile(const std::filesystem::path& file) {
+void ReadCatalogueFile(const std::filesystem::path& file, const EntrySink& each) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw CatalogueFileError(file.string() + ": cannot be read");
     }
-    return ReadCatalogue(in, file.string());
+    ReadCatalogue(in, file.string(), each);
+}
+
+std::vector<CatalogueEntry> ReadCatalogue(std::istream& in, const std::string& name) {
+    std::vector<CatalogueEntry> entries;
+    ReadCatalogue(in, name, [&entries](const CatalogueEntry& entry) { entries.push_back(entry); });
+    return entries;
+}
+
+std::vector<CatalogueEntry> ReadCatalogueFile(const std::filesystem::path& file) {
+    std::vector<CatalogueEntry> entries;
+    ReadCatalogueFile(file, [&entries](const CatalogueEntry& entry) { entries.push_back(entry); });
+    return entries;
 }
 
 void WriteCatalogueEntry(std::ostream& out, const CatalogueEntry& entry) {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <vector>
@@ -26,7 +27,16 @@ class CatalogueFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Throws CatalogueFileError naming the file and line of the first fault.
+// Receives each title with its links as soon as the data file has given all of them.
+using EntrySink = std::function<void(const CatalogueEntry&)>;
+
+// Reads the data file entry by entry, so that a catalogue of any size is read in little memory.
+// Throws CatalogueFileError naming the file and line of the first fault; the entries before the
+// one holding it have reached the sink.
+void ReadCatalogueFile(const std::filesystem::path& file, const EntrySink& each);
+void ReadCatalogue(std::istream& in, const std::string& name, const EntrySink& each);
+
+// All entries at once.
 std::vector<CatalogueEntry> ReadCatalogueFile(const std::filesystem::path& file);
 std::vector<CatalogueEntry> ReadCatalogue(std::istream& in, const std::string& name);
 

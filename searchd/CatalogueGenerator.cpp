@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "searchd/SplitMix64.h"
 
 namespace searchd {
 namespace {
@@ -35,29 +37,7 @@ constexpr std::array<std::string_view, 4> kFilmExtensions = {".rmvb", ".mkv", ".
 
 constexpr uint64_t kMebibyte = 1048576;
 
-// SplitMix64: small, fast, and the same everywhere.
-class Random {
-  public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // A number from low to high, both included.
-    uint64_t Between(uint64_t low, uint64_t high) { return low + Next() % (high - low + 1); }
-    bool Chance(int percent) { return Between(1, 100) <= static_cast<uint64_t>(percent); }
-    template <typename List>
-    std::string_view Pick(const List& list) {
-        return list[Between(0, list.size() - 1)];
-    }
-
-  private:
-    uint64_t state_;
-};
-
-std::string Hash(Random& random) {
+std::string Hash(SplitMix64& random) {
     std::string hash;
     for (int i = 0; i < 40; ++i) {
         hash += "0123456789ABCDEF"[random.Next() % 16];
@@ -67,7 +47,7 @@ std::string Hash(Random& random) {
 
 // A link to a file of low to high MiB and some bytes. Every draw is its own statement, so the
 // sequence does not depend on the compiler's order of evaluation.
-std::string Link(std::string_view prefix, uint64_t low, uint64_t high, Random& random,
+std::string Link(std::string_view prefix, uint64_t low, uint64_t high, SplitMix64& random,
                  const std::string& name) {
     uint64_t size = random.Between(low, high) * kMebibyte;
     size += random.Between(0, kMebibyte);
@@ -75,7 +55,7 @@ std::string Link(std::string_view prefix, uint64_t low, uint64_t high, Random& r
     return std::string(prefix) + std::to_string(size) + "|" + hash + "|" + name + "|";
 }
 
-std::string BaseTitle(Random& random) {
+std::string BaseTitle(SplitMix64& random) {
     const uint64_t kind = random.Between(1, 100);
     std::string chinese(random.Pick(kChineseFirst));
     chinese += random.Pick(kChineseSecond);
@@ -90,18 +70,20 @@ std::string BaseTitle(Random& random) {
     return chinese + " " + latin;
 }
 
-// A title not given before: a repeated one becomes a sequel ("流浪地球2", "The Lost River 3").
-std::string UniqueTitle(Random& random, std::set<std::string>& used) {
+// A title not given before: a repeated one becomes a sequel ("流浪地球2", "The Lost River 3"), numbered
+// on from the last sequel of its title. (A base title never ends in a digit, so a sequel's title is
+// never another base title.)
+std::string UniqueTitle(SplitMix64& random, std::unordered_map<std::string, int>& sequels) {
     const std::string base = BaseTitle(random);
-    std::string title = base;
-    for (int sequel = 2; !used.insert(title).second; ++sequel) {
-        const bool latinEnd = base.back() >= 'a' && base.back() <= 'z';
-        title = base + (latinEnd ? " " : "") + std::to_string(sequel);
+    const int sequel = ++sequels[base];
+    if (sequel == 1) {
+        return base;
     }
-    return title;
+    const bool latinEnd = base.back() >= 'a' && base.back() <= 'z';
+    return base + (latinEnd ? " " : "") + std::to_string(sequel);
 }
 
-std::string Cast(Random& random) {
+std::string Cast(SplitMix64& random) {
     std::string cast;
     const uint64_t people = random.Between(2, 4);
     for (uint64_t i = 0; i < people; ++i) {
@@ -115,7 +97,7 @@ std::string Cast(Random& random) {
 
 // The episode links of one player for a title.
 std::vector<std::string> Links(std::string_view prefix, const std::string& title, bool series,
-                               Random& random) {
+                               SplitMix64& random) {
     std::vector<std::string> links;
     if (series) {
         const uint64_t episodes = random.Between(4, 30);
@@ -146,14 +128,14 @@ std::vector<std::string> Links(std::string_view prefix, const std::string& title
 }  // namespace
 
 std::vector<CatalogueEntry> GenerateCatalogue(size_t titles, uint64_t seed) {
-    Random random(seed);
-    std::set<std::string> used;
+    SplitMix64 random(seed);
+    std::unordered_map<std::string, int> sequels;
     std::vector<CatalogueEntry> entries;
     entries.reserve(titles);
     for (size_t i = 0; i < titles; ++i) {
         CatalogueEntry entry;
         entry.code = static_cast<int64_t>(1001 + i);
-        entry.title = UniqueTitle(random, used);
+        entry.title = UniqueTitle(random, sequels);
         entry.year = std::to_string(random.Between(1980, 2013));
         entry.cast = Cast(random);
         const bool series = random.Chance(35);

@@ -4,9 +4,15 @@
 #include <cstdio>
 
 #include "platform/text/CharsetConverter.h"
+#include "platform/text/Unicode.h"
+#include "searchd/MarkupEscape.h"
 
 namespace searchd {
 namespace {
+
+std::string EscapeHtml(std::string_view text) {
+    return EscapeMarkup(text, Quotes::kEscaped);
+}
 
 std::string Page(std::string_view title, std::string_view body) {
     std::string page = "<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>";
@@ -30,33 +36,6 @@ std::string SizeText(std::string_view size) {
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&#39;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string Pages::StartPage() {
     return Page("霁桐影视资源搜索器",
                 "<h1>霁桐影视资源搜索器 Beta2</h1>\n"
@@ -70,10 +49,13 @@ std::string Pages::StartPage() {
 
 std::string Pages::OnlinePlayPage(std::string_view size, std::string_view hash, std::string_view gbkName) {
     const std::string name = platform::text::ConvertCharset(gbkName, "gbk", "utf-8");
+    // The address may hold any bytes; the page is UTF-8.
+    const std::string sizeText = platform::text::ValidUtf8(size);
+    const std::string hashText = platform::text::ValidUtf8(hash);
     std::string body = "<h1>在线播放</h1>\n<table>\n";
     body += "<tr><td>文件名</td><td id=\"name\">" + EscapeHtml(name) + "</td></tr>\n";
-    body += "<tr><td>大小</td><td id=\"size\">" + SizeText(size) + "</td></tr>\n";
-    body += "<tr><td>哈希</td><td id=\"hash\">" + EscapeHtml(hash) + "</td></tr>\n</table>\n";
+    body += "<tr><td>大小</td><td id=\"size\">" + SizeText(sizeText) + "</td></tr>\n";
+    body += "<tr><td>哈希</td><td id=\"hash\">" + EscapeHtml(hashText) + "</td></tr>\n</table>\n";
     body += "<p>播放需要安装快播播放器。</p>";
     return Page("在线播放 - " + EscapeHtml(name), body);
 }

@@ -22,7 +22,4 @@ class Pages {
     static std::string MicroblogPage();
 };
 
-// Escapes the five HTML-significant characters.
-std::string EscapeHtml(std::string_view text);
-
 }  // namespace searchd

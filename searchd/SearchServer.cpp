@@ -18,6 +18,11 @@ constexpr const char* kXml = "text/xml; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr const char* kPlain = "text/plain; charset=utf-8";
 
+// The cache key of what a route answers for a keyword; no operation's name holds a line end.
+std::string CacheKey(std::string_view operation, std::string_view keyword) {
+    return std::string(operation).append("\n").append(keyword);
+}
+
 std::string Pattern(std::string_view path) {
     std::string pattern;
     for (char c : path) {
@@ -47,6 +52,7 @@ httplib::Server::HandlerResponse PlainError(const httplib::Request&, httplib::Re
 
 SearchServer::SearchServer(CataloguePool& pool, const ServerSettings& settings)
     : pool_(pool),
+      cache_(settings.cacheBytes),
       maxBodyBytes_(settings.maxBodyBytes),
       server_(std::make_unique<ConnectionServer>(ConnectionLimits{
           .workers = settings.threads,
@@ -84,13 +90,17 @@ void SearchServer::Route() {
             res.set_content(SoapReply::Fault("Client", platform::text::ValidUtf8(error.message)), kXml);
             return;
         }
-        std::string result = OperationResult(*pool_.Borrow(), *call);
-        res.set_content(SoapReply::Result(call->operation, result), kXml);
+        const ReplyCache::Reply reply = cache_.Get(
+            CacheKey(OperationName(call->operation), call->value),
+            [&] { return SoapReply::Result(call->operation, OperationResult(*pool_.Borrow(), *call)); });
+        res.set_content(*reply, kXml);
     });
     server_->Get("/su", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string keyword = platform::text::ValidUtf8(req.get_param_value("wd"));
-        const std::vector<std::string> suggestions = pool_.Borrow()->Suggest(keyword, kMaxSuggestions);
-        res.set_content(SuggestReply::Script(req.get_param_value("cb"), keyword, suggestions),
+        const ReplyCache::Reply arguments = cache_.Get(CacheKey("su", keyword), [&] {
+            return SuggestReply::Arguments(keyword, pool_.Borrow()->Suggest(keyword, kMaxSuggestions));
+        });
+        res.set_content(SuggestReply::Script(req.get_param_value("cb"), *arguments),
                         "text/javascript; charset=gbk");
     });
     server_->Get(Pattern(kOnlinePlayPath), [](const httplib::Request& req, httplib::Response& res) {

@@ -11,7 +11,8 @@
 // Requests run on a pool of worker threads, each borrowing a catalogue connection; idle keep-alive
 // connections hold no worker (ConnectionServer). Bodies above the limit are refused with 413, and a
 // request must arrive whole within the exchange timeout. Serving ends in a drain that answers what
-// is in flight (ConnectionServer).
+// is in flight (ConnectionServer). The SOAP replies and the suggestion lists are cached by operation
+// and keyword (ReplyCache), for as long as the server serves its catalogue.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,7 @@
 
 #include "searchd/CataloguePool.h"
 #include "searchd/ListeningSocket.h"
+#include "searchd/ReplyCache.h"
 
 namespace searchd {
 
@@ -39,6 +41,8 @@ struct ServerSettings {
     size_t maxIdleConnections = 512;
     // Serving ends after this long without a request while none is in flight; zero for never.
     std::chrono::seconds idleExit{0};
+    // What the reply cache may hold; zero for no cache.
+    size_t cacheBytes = 64 * 1024 * 1024;
 };
 
 class SearchServer {
@@ -58,6 +62,7 @@ class SearchServer {
     void Route();
 
     CataloguePool& pool_;
+    ReplyCache cache_;
     size_t maxBodyBytes_;
     std::unique_ptr<ConnectionServer> server_;
 };

@@ -1,5 +1,7 @@
 #include "searchd/SoapReply.h"
 
+#include "searchd/MarkupEscape.h"
+
 namespace searchd {
 namespace {
 
@@ -16,34 +18,13 @@ constexpr std::string_view kEnvelopeEnd = "</SOAP-ENV:Body></SOAP-ENV:Envelope>"
 
 }  // namespace
 
-std::string EscapeXmlText(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string SoapReply::Result(Operation operation, std::string_view result) {
     const std::string_view name = OperationName(operation);
     std::string reply;
     reply.reserve(400 + result.size());
     reply.append(kDeclaration).append(kEnvelopeStart).append(kBodyStart);
     reply.append("<NS1:").append(name).append("Response><return xsi:type=\"xsd:string\">");
-    reply.append(EscapeXmlText(result));
+    reply.append(EscapeMarkup(result, Quotes::kKept));
     reply.append("</return></NS1:").append(name).append("Response>").append(kEnvelopeEnd);
     return reply;
 }
@@ -52,7 +33,7 @@ std::string SoapReply::Fault(std::string_view faultCode, std::string_view messag
     std::string reply;
     reply.append(kDeclaration).append(kEnvelopeStart).append("<SOAP-ENV:Body><SOAP-ENV:Fault>");
     reply.append("<faultcode>SOAP-ENV:").append(faultCode).append("</faultcode>");
-    reply.append("<faultstring>").append(EscapeXmlText(message)).append("</faultstring>");
+    reply.append("<faultstring>").append(EscapeMarkup(message, Quotes::kKept)).append("</faultstring>");
     reply.append("</SOAP-ENV:Fault>").append(kEnvelopeEnd);
     return reply;
 }

@@ -24,7 +24,4 @@ class SoapReply {
     static std::string Fault(std::string_view faultCode, std::string_view message);
 };
 
-// Escapes "&", "<" and ">" for XML text.
-std::string EscapeXmlText(std::string_view text);
-
 }  // namespace searchd

@@ -40,18 +40,20 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-std::string SuggestReply::Script(std::string_view callback, std::string_view keyword,
-                                 const std::vector<std::string>& suggestions) {
-    std::string script(IsIdentifier(callback) ? callback : "a");
-    script += "({q:" + Quoted(keyword) + ",p:false,s:[";
+std::string SuggestReply::Arguments(std::string_view keyword, const std::vector<std::string>& suggestions) {
+    std::string arguments = "({q:" + Quoted(keyword) + ",p:false,s:[";
     for (size_t i = 0; i < suggestions.size(); ++i) {
         if (i > 0) {
-            script += ',';
+            arguments += ',';
         }
-        script += Quoted(suggestions[i]);
+        arguments += Quoted(suggestions[i]);
     }
-    script += "]});";
-    return platform::text::CharsetConverter::Create("utf-8", "gbk")->Convert(script);
+    arguments += "]});";
+    return platform::text::CharsetConverter::Create("utf-8", "gbk")->Convert(arguments);
+}
+
+std::string SuggestReply::Script(std::string_view callback, std::string_view arguments) {
+    return std::string(IsIdentifier(callback) ? callback : "a").append(arguments);
 }
 
 }  // namespace searchd

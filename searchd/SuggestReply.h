@@ -12,9 +12,12 @@ namespace searchd {
 
 class SuggestReply {
   public:
-    // The callback name is used when it is a plain script identifier, "a" otherwise.
-    static std::string Script(std::string_view callback, std::string_view keyword,
-                              const std::vector<std::string>& suggestions);
+    // What follows the function's name, "({q:...});", in GBK: the same for every caller with the
+    // keyword, so that it can be cached.
+    static std::string Arguments(std::string_view keyword, const std::vector<std::string>& suggestions);
+    // The script calling the function named by callback when it is a plain script identifier, "a"
+    // otherwise (an identifier is ASCII, the same in GBK).
+    static std::string Script(std::string_view callback, std::string_view arguments);
 };
 
 }  // namespace searchd

@@ -11,8 +11,9 @@
 
 namespace searchd {
 
-// The title with a space on both sides of each CJK character. Bytes that are not valid UTF-8 and
-// control characters become spaces, so they separate words and never reach the index or a query.
+// The title with a space on both sides of each CJK character. Bytes that are not valid UTF-8, U+FFFD
+// (which stands for such bytes) and control characters become spaces, so they separate words and
+// never reach the index or a query.
 std::string SpacedForIndex(std::string_view utf8);
 
 // A full-text query matching the keyword as a phrase anywhere in the title, its last token a prefix.

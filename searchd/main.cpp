@@ -1,14 +1,10 @@
 // searchd: the companion search service of the film resource searcher.
-#include <malloc.h>
 #include <signal.h>
 #include <sys/signalfd.h>
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <iostream>
-#include <system_error>
 
-#include "searchd/CatalogueBuilder.h"
+#include "searchd/CatalogueDatabase.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CataloguePool.h"
 #include "searchd/CommandLine.h"
@@ -18,27 +14,27 @@
 
 namespace {
 
-// Creates the folder and the parents it lacks, each readable and writable by the user alone.
-void CreatePrivateFolders(const std::filesystem::path& folder) {
-    if (folder.empty() || std::filesystem::exists(folder)) {
-        return;
+// Reads the data file through and says what it holds, or where its first fault is; 0 when valid.
+int CheckData(const std::filesystem::path& data) {
+    size_t titles = 0;
+    size_t qvod = 0;
+    size_t bdhd = 0;
+    const auto counts = [&] {
+        return std::to_string(titles) + " titles, " + std::to_string(qvod) + " QVOD links, " +
+               std::to_string(bdhd) + " Baidu Player links";
+    };
+    try {
+        searchd::ReadCatalogueFile(data, [&](const searchd::CatalogueEntry& entry) {
+            ++titles;
+            qvod += entry.qvod.size();
+            bdhd += entry.bdhd.size();
+        });
+    } catch (const searchd::CatalogueFileError& fault) {
+        std::cout << fault.what() << " (read before it: " << counts() << ")\n";
+        return 1;
     }
-    CreatePrivateFolders(folder.parent_path());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw std::system_error(errno, std::generic_category(), "cannot create " + folder.string());
-    }
-}
-
-void BuildIfMissing(const searchd::CommandLine& line) {
-    if (std::filesystem::exists(line.db)) {
-        return;
-    }
-    std::cerr << "searchd: building " << line.db.string() << " from " << line.data.string() << "\n";
-    CreatePrivateFolders(line.db.parent_path());
-    searchd::CatalogueBuilder::Build(searchd::ReadCatalogueFile(line.data), line.db);
-    // The entries read for the build are freed, but the allocator would keep their memory (150 MB
-    // for 100 000 titles) for as long as the service runs.
-    malloc_trim(0);
+    std::cout << data.string() << ": " << counts() << "\n";
+    return 0;
 }
 
 // SIGTERM and SIGINT start the drain: blocked here, before any thread starts (threads inherit the
@@ -54,12 +50,12 @@ int StopSignals() {
 
 int Serve(const searchd::CommandLine& line) {
     std::optional<searchd::ListeningSocket> listener = searchd::ListeningSocket::HandedOver();
-    BuildIfMissing(line);
+    searchd::CatalogueDatabase::Prepare(line.data, line.db, std::cerr);
     if (!listener) {
         listener = searchd::ListeningSocket::Bind(line.address, line.port);
     }
     const int stopSignals = StopSignals();
-    const searchd::ServerSettings settings{.idleExit = line.idleExit};
+    const searchd::ServerSettings settings{.idleExit = line.idleExit, .cacheBytes = line.cacheBytes};
     searchd::CataloguePool pool(line.db, settings.threads);
     searchd::SearchServer server(pool, settings);
     // The one line on standard output, for whoever started the service on port 0.
@@ -86,7 +82,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return Serve(*line);
+        return line->checkData ? CheckData(*line->checkData) : Serve(*line);
     } catch (const std::exception& failure) {
         std::cerr << "searchd: " << failure.what() << "\n";
         return 1;

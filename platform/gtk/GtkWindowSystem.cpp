@@ -17,6 +17,7 @@
 #include "platform/gtk/GtkQueued.h"
 #include "platform/gtk/HostWindow.h"
 #include "platform/gtk/RegionRows.h"
+#include "platform/gtk/WebBrowserPane.h"
 
 namespace platform::gtk {
 
@@ -114,6 +115,7 @@ struct GtkWindowSystem::LoopScope {
 };
 
 GtkWindowSystem::GtkWindowSystem(int& argc, char**& argv) {
+    WebBrowserPane::PrepareEnvironment();
     if (!gtk_init_check(&argc, &argv)) {
         std::fprintf(stderr, "searcher: cannot open the display (is DISPLAY set?)\n");
         std::exit(1);

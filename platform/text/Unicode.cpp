@@ -9,7 +9,8 @@ bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Decodes one scalar value at text[i], advancing i; malformed input yields U+FFFD and one byte.
+}  // namespace
+
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
@@ -48,6 +49,8 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     i += length;
     return value;
 }
+
+namespace {
 
 bool IsControlOrOverride(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||

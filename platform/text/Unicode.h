@@ -12,6 +12,9 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // The text with every invalid UTF-8 sequence replaced by U+FFFD, one for each byte it cannot use.
 // Keeps no state, so any number of threads may call it at once.
 std::string ValidUtf8(std::string_view text);
+// Decodes the scalar value at text[i] and moves i past it; a malformed sequence gives U+FFFD and moves
+// i one byte on. i must be inside the text.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i);
 // The text without the characters that must not reach the screen or the clipboard from outside:
 // the C0 and C1 controls, DEL, and the bidirectional embeddings, overrides and isolates (U+202A to
 // U+202E, U+2066 to U+2069) that make a text read otherwise than it is ("exe" shown as "gpj").

@@ -122,6 +122,21 @@ TEST(CatalogueFile, RejectsLinesThatWouldBreakTheReplies) {
     }
 }
 
+// Entries are handed over as soon as they are whole, so that a large file is never held at once; at
+// a fault, those before the title holding it have been handed over.
+TEST(CatalogueFile, HandsOverEachTitleOnceItsLinksAreRead) {
+    const std::string hash(40, 'A');
+    std::istringstream in("title\t1\tA\t2000\t\nqvod\tqvod://1|" + hash + "|a|\n" +
+                          "title\t2\tB\t2000\t\nbdhd\tbdhd://1|" + hash + "|b|\nqvod\tqvod://1|short|b|\n");
+    std::vector<std::string> handed;
+    EXPECT_THROW(ReadCatalogue(in, "data",
+                               [&handed](const CatalogueEntry& entry) {
+                                   handed.push_back(entry.title + " " + std::to_string(entry.qvod.size()));
+                               }),
+                 CatalogueFileError);
+    EXPECT_EQ(handed, std::vector<std::string>{"A 1"});
+}
+
 TEST(CatalogueFile, ShippedDataFileIsTheGeneratedOneAndReadsBack) {
     const std::vector<CatalogueEntry> shipped = ReadCatalogueFile(SEARCHD_SHIPPED_DATA);
     const std::vector<CatalogueEntry> generated = GenerateCatalogue(300, 20121108);

@@ -14,6 +14,7 @@
 
 #include "FixtureCatalogue.h"
 #include "RawClient.h"
+#include "searchd/CatalogueBuilder.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CommandLine.h"
 #include "searchd/ListeningSocket.h"
@@ -41,18 +42,36 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesTheRest) {
     EXPECT_EQ(CommandLine::Parse({"--port", "0"}, error)->port, 0);
     EXPECT_EQ(CommandLine::Parse({"--listen", "0.0.0.0"}, error)->address, "0.0.0.0");
     EXPECT_TRUE(CommandLine::Parse({"--help"}, error)->help);
+    EXPECT_EQ(CommandLine::Parse({}, error)->cacheBytes, 64u << 20);
+    EXPECT_EQ(CommandLine::Parse({"--cache-bytes", "0"}, error)->cacheBytes, 0u);
+    EXPECT_EQ(CommandLine::Parse({}, error)->checkData, std::nullopt);
+    EXPECT_EQ(CommandLine::Parse({"--check-data", "a.txt"}, error)->checkData, "a.txt");
     const std::vector<std::vector<std::string>> refused = {
-        {"--port", "-1"},     {"--port", "65536"},    {"--port", "80x"}, {"--port"},
-        {"--db", ""},         {"--bogus", "1"},       {"db.sqlite"},     {"--listen"},
-        {"--idle-exit", "0"}, {"--idle-exit", "1.5"}, {"--idle-exit"},   {"--idle-exit", "86401"},
+        {"--port", "-1"},
+        {"--port", "65536"},
+        {"--port", "80x"},
+        {"--port"},
+        {"--db", ""},
+        {"--bogus", "1"},
+        {"db.sqlite"},
+        {"--listen"},
+        {"--idle-exit", "0"},
+        {"--idle-exit", "1.5"},
+        {"--idle-exit"},
+        {"--idle-exit", "86401"},
+        {"--cache-bytes", "-1"},
+        {"--cache-bytes", "1099511627777"},
+        {"--cache-bytes", "64M"},
+        {"--check-data"},
     };
     for (const std::vector<std::string>& arguments : refused) {
         error.clear();
         EXPECT_FALSE(CommandLine::Parse(arguments, error).has_value()) << arguments[0];
         EXPECT_FALSE(error.empty());
     }
-    for (const char* documented : {"--db FILE", "unless --listen", "--idle-exit SECONDS",
-                                   "0 takes any free port", "HOST:PORT", "LISTEN_FDS", "SIGTERM"}) {
+    for (const char* documented :
+         {"--db FILE", "unless --listen", "--idle-exit SECONDS", "0 takes any free port", "HOST:PORT",
+          "LISTEN_FDS", "SIGTERM", "--cache-bytes BYTES", "--check-data FILE"}) {
         EXPECT_NE(CommandLine::Usage().find(documented), std::string::npos) << documented;
     }
 }
@@ -68,18 +87,26 @@ int PortOfAddressLine(const std::optional<std::string>& line) {
 }
 
 // Searches on a new connection; the result text, or what went wrong.
-std::string SearchBaidu(int port, const std::string& keyword) {
+std::string Search(int port, const std::string& operation, const std::string& keyword) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(5s);
     client.set_read_timeout(5s);
-    const std::string body =
-        "<Envelope><Body><searchbaidu><keyword>" + keyword + "</keyword></searchbaidu></Body></Envelope>";
+    const std::string body = "<Envelope><Body><" + operation + "><keyword>" + keyword + "</keyword></" +
+                             operation + "></Body></Envelope>";
     const httplib::Result res = client.Post(std::string(kServicePath), body, "text/xml");
     if (!res) {
         return "<no answer>";
     }
     const size_t from = res->body.find("\"xsd:string\">") + 13;
     return res->body.substr(from, res->body.find("</return>") - from);
+}
+
+std::string SearchBaidu(int port, const std::string& keyword) {
+    return Search(port, "searchbaidu", keyword);
+}
+
+std::string SearchVod(int port, const std::string& keyword) {
+    return Search(port, "searchvod", keyword);
 }
 
 const std::string kStarTwelve =
@@ -143,6 +170,56 @@ TEST_F(SearchdProgramTest, FirstStartBuildsTheDatabaseInAPrivateFolderLaterStart
     // Only the one line goes to standard output.
     EXPECT_EQ(searchd.Stop(), 0);
     EXPECT_EQ(searchd.ReadLine(1s), std::nullopt);
+}
+
+// The database is built again when the data file has changed since, or when it records no data
+// file (built by an older searchd), so that a new catalogue needs no more than a restart.
+TEST_F(SearchdProgramTest, AChangedDataFileIsBuiltAgain) {
+    std::filesystem::create_directories(db_.parent_path());
+    CatalogueBuilder::Build(testing::FixtureEntries(), db_);
+    const auto searchesFor = [this](const std::string& code) {
+        testsupport::ChildProcess searchd = Start({"--port", "0"});
+        const int port = PortOfAddressLine(searchd.ReadLine());
+        return SearchVod(port, "star " + code) == code + "$$Star " + code + "$RU$2012";
+    };
+    const auto addTitle = [this](const std::string& code) {
+        std::ofstream(data_, std::ios::app) << "title\t" << code << "\tStar " << code << "\t2012\tSomeone\n"
+                                            << "qvod\tqvod://1|" << std::string(40, 'C') << "|a.mkv|\n";
+    };
+    addTitle("901");
+    EXPECT_TRUE(searchesFor("901"));
+    addTitle("902");
+    EXPECT_TRUE(searchesFor("902"));
+    // Unchanged, the data file is not read again.
+    const auto built = std::filesystem::last_write_time(db_);
+    EXPECT_TRUE(searchesFor("902"));
+    EXPECT_EQ(std::filesystem::last_write_time(db_), built);
+}
+
+TEST_F(SearchdProgramTest, CheckDataSaysWhatTheFileHoldsOrWhereItIsBroken) {
+    testsupport::ChildProcess check(SEARCHD_PROGRAM, {"--check-data", data_.string()}, {.readOutput = true});
+    size_t qvod = 0;
+    size_t bdhd = 0;
+    for (const CatalogueEntry& entry : testing::FixtureEntries()) {
+        qvod += entry.qvod.size();
+        bdhd += entry.bdhd.size();
+    }
+    EXPECT_EQ(check.ReadLine(), data_.string() + ": " + std::to_string(testing::FixtureEntries().size()) +
+                                    " titles, " + std::to_string(qvod) + " QVOD links, " +
+                                    std::to_string(bdhd) + " Baidu Player links");
+    EXPECT_EQ(check.Wait(), 0);
+    std::ofstream(data_, std::ios::app) << "title\t5\tFive\t2000\t\nqvod\tqvod://1|short|name|\n";
+    testsupport::ChildProcess broken(SEARCHD_PROGRAM, {"--check-data", data_.string()}, {.readOutput = true});
+    const std::optional<std::string> fault = broken.ReadLine();
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->starts_with(data_.string() + ":")) << *fault;
+    EXPECT_NE(fault->find(": a link is prefix, size"), std::string::npos) << *fault;
+    EXPECT_NE(
+        fault->find("(read before it: " + std::to_string(testing::FixtureEntries().size()) + " titles, "),
+        std::string::npos)
+        << *fault;
+    EXPECT_EQ(broken.Wait(), 1);
+    EXPECT_FALSE(std::filesystem::exists(db_.parent_path()));
 }
 
 TEST_F(SearchdProgramTest, BrokenDataFileOrBadOptionsEndTheProgram) {

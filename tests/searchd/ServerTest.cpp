@@ -161,6 +161,27 @@ TEST_F(ServerTest, SuggestionReplyInGbkParsesBackToTheTitles) {
     EXPECT_TRUE(text.starts_with("a({q:\"地球\",p:false,"));
 }
 
+// Replies come from the cache after the first time; a cached suggestion list still calls the
+// function each request names.
+TEST_F(ServerTest, CachedRepliesAreTheRepliesForEachRequest) {
+    const std::string search = Call("searchvod", "keyword", "地球");
+    const httplib::Result first = Post(search);
+    const httplib::Result again = Post(search);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(again->body, first->body);
+    // The same keyword for the other player is another reply.
+    const std::string baidu = Returned(Post(Call("searchbaidu", "keyword", "地球"))->body);
+    EXPECT_NE(baidu.find("14$$地球脉动$RU$2006"), std::string::npos) << baidu;
+    EXPECT_EQ(Returned(first->body).find("14$$"), std::string::npos);
+    const httplib::Result named = client_.Get("/su?wd=star&cb=first");
+    const httplib::Result renamed = client_.Get("/su?wd=star&cb=second");
+    const httplib::Result unnamed = client_.Get("/su?wd=star&cb=a.b");
+    ASSERT_TRUE(named && renamed && unnamed);
+    EXPECT_TRUE(named->body.starts_with("first({q:\"star\""));
+    EXPECT_EQ(renamed->body, "second" + named->body.substr(5));
+    EXPECT_EQ(unnamed->body, "a" + named->body.substr(5));
+}
+
 TEST_F(ServerTest, SuggestionsSurviveOddKeywords) {
     for (const char* query :
          {"/su?wd=%FF%FE", "/su", "/su?wd=", "/su?wd=%22%5C%0A&cb=%3Balert(1)", "/su?wd=%00a"}) {

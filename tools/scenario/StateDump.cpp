@@ -66,8 +66,8 @@ std::string StateJson(app::MainWindow& main, const platform::headless::HeadlessW
            ",\"source\":" + JsonString(main.sourceButtons[0].Checked() != 0 ? "qvod" : "baidu") +
            ",\"keyword\":" + JsonString(main.keywordBox->Text()) +
            ",\"suggestions\":" + SuggestionsJson(*main.suggestionList) +
-           ",\"browser\":{\"visible\":" + JsonBool(main.browserPane->Visible()) +
-           ",\"address\":" + JsonString(main.browserPane->Address()) +
+           ",\"browser\":{\"visible\":" + JsonBool(main.browserPane && main.browserPane->Visible()) +
+           ",\"address\":" + JsonString(main.browserPane ? main.browserPane->Address() : "") +
            "},\"films\":" + ListJson(main.filmList, maxRows) +
            ",\"episodes\":" + ListJson(main.episodeList, maxRows) +
            ",\"clipboard\":" + JsonString(system.ClipboardText()) + "}";

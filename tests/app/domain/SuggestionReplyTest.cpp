@@ -80,9 +80,12 @@ TEST(SuggestionReply, ABrokenReplyGivesNoSuggestions) {
 // The program reads back what the companion service writes, whatever the keyword and suggestions hold.
 TEST(SuggestionReply, ReadsTheCompanionServicesReply) {
     const Items suggestions = {"天龙八部", "a,b", "say \"hi\"", "back\\slash", "s:[\"x\"]});", "乕乗乚", ""};
-    const std::string reply = searchd::SuggestReply::Script("a", "s:[\"k\"]", suggestions);
+    const std::string reply =
+        searchd::SuggestReply::Script("a", searchd::SuggestReply::Arguments("s:[\"k\"]", suggestions));
     EXPECT_EQ(ParseSuggestionReply(reply), suggestions);
-    EXPECT_EQ(ParseSuggestionReply(searchd::SuggestReply::Script("a", "k", {"tab\there"})), Items{"tabhere"});
+    EXPECT_EQ(ParseSuggestionReply(
+                  searchd::SuggestReply::Script("a", searchd::SuggestReply::Arguments("k", {"tab\there"}))),
+              Items{"tabhere"});
 }
 
 TEST(SuggestionReply, TakesTheReplyUpToAZeroByte) {

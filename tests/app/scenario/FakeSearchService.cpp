@@ -74,7 +74,8 @@ std::string FakeSearchService::AnswerSuggestion(const std::string& target) const
     const std::string keyword = KeywordOf(target);
     const auto found = suggestions_.find(keyword);
     return searchd::SuggestReply::Script(
-        "a", keyword, found == suggestions_.end() ? std::vector<std::string>{} : found->second);
+        "a", searchd::SuggestReply::Arguments(
+                 keyword, found == suggestions_.end() ? std::vector<std::string>{} : found->second));
 }
 
 }  // namespace scenario_testing

@@ -227,8 +227,15 @@ TEST_F(GtkAccessibleTest, TheDrawingAreaIsAPanelOfTheDrawnControls) {
     gint x, y, width, height;
     atk_component_get_extents(ATK_COMPONENT(search), &x, &y, &width, &height, ATK_XY_WINDOW);
     EXPECT_EQ((ui::Rect{x, y, x + width, y + height}), ui::RectFromXYWH(200, 35, 120, 32));
-    atk_component_get_extents(ATK_COMPONENT(search), &x, &y, &width, &height, ATK_XY_SCREEN);
-    EXPECT_EQ(x - 200, system->GetWindowRect(hwnd).left);
+    // On the screen: the window's place on it added, as the X server tells it at that moment. The
+    // window manager may still be placing the window, so both are read until they agree.
+    gint originX = 0, originY = 0;
+    EXPECT_TRUE(PumpUntil([&] {
+        gdk_window_get_origin(gtk_widget_get_window(system->Find(hwnd)->area), &originX, &originY);
+        atk_component_get_extents(ATK_COMPONENT(search), &x, &y, &width, &height, ATK_XY_SCREEN);
+        return x == originX + 200 && y == originY + 35;
+    })) << "on the screen at "
+        << x << ", " << y << "; the area at " << originX << ", " << originY;
 
     ASSERT_TRUE(ATK_IS_ACTION(search));
     EXPECT_EQ(atk_action_get_n_actions(ATK_ACTION(search)), 1);

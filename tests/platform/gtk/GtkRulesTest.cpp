@@ -1,9 +1,10 @@
 // The GTK backend's pure rules: save dialog filters and the default extension, wheel notches from
-// smooth scrolling, the rows of a rounded region, and key codes.
+// smooth scrolling, the rows of a rounded region, key codes, and where the browser pane may go.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
 #include "platform/gtk/KeyCodes.h"
+#include "platform/gtk/PanePolicy.h"
 #include "platform/gtk/RegionRows.h"
 #include "platform/gtk/SaveDialogRules.h"
 #include "platform/gtk/WheelNotches.h"
@@ -37,6 +38,64 @@ TEST(SaveDialogRules, ReadsFilterPairs) {
     EXPECT_EQ(filters[0].patterns, std::vector<std::string>{"*.qsed"});
     EXPECT_EQ(filters[1].patterns, (std::vector<std::string>{"*.a", "*.b"}));
     EXPECT_TRUE(ParseFilter("").empty());
+}
+
+TEST(PanePolicy, ThePaneStaysOnItsHomeOriginAndHandsTheUsersClicksAwayToTheBrowser) {
+    const std::string home = "http://127.0.0.1:18086//Software/Search/1.html";
+    constexpr PaneAction kLoad = PaneAction::kLoad;
+    constexpr PaneAction kBrowser = PaneAction::kOpenInBrowser;
+    constexpr PaneAction kRefuse = PaneAction::kRefuse;
+    const struct {
+        const char* address;
+        bool userGesture;
+        bool redirect;
+        PaneAction expected;
+    } cases[] = {
+        // The service's own host, however the pane got there.
+        {"http://127.0.0.1:18086/microblog.html", false, false, kLoad},
+        {"http://127.0.0.1:18086/page?a=1#top", true, false, kLoad},
+        {"http://127.0.0.1:18086/moved", false, true, kLoad},
+        {"HTTP://127.0.0.1:18086/", false, false, kLoad},
+        // Another host, another port or another scheme is another origin.
+        {"http://example.org/", true, false, kBrowser},
+        {"https://127.0.0.1:18086/", true, false, kBrowser},
+        {"http://127.0.0.1:18087/", true, false, kBrowser},
+        {"http://localhost:18086/", true, false, kBrowser},
+        {"http://example.org/", false, false, kRefuse},  // a script or a frame on its own
+        {"http://example.org/", true, true, kRefuse},    // a redirect, even of the user's click
+        // Nothing but http(s), clicked or not.
+        {"file:///etc/passwd", true, false, kRefuse},
+        {"file:///etc/passwd", false, false, kRefuse},
+        {"data:text/html,<p>x</p>", true, false, kRefuse},
+        {"javascript:alert(1)", true, false, kRefuse},
+        {"qvod://1|H|a.avi|", true, false, kRefuse},
+        {"ftp://127.0.0.1:18086/", true, false, kRefuse},
+        {"about:blank", false, false, kRefuse},
+        {"http:///no-host", true, false, kRefuse},
+        {"", true, false, kRefuse},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecidePaneNavigation(home, {c.address, c.userGesture, c.redirect}), c.expected)
+            << c.address << " gesture " << c.userGesture << " redirect " << c.redirect;
+    }
+    // The default port is the same port, written or not.
+    EXPECT_EQ(DecidePaneNavigation("http://a.example/", {"http://a.example:80/b"}), kLoad);
+    EXPECT_EQ(DecidePaneNavigation("https://a.example/", {"https://A.EXAMPLE:443/b"}), kLoad);
+    // A home that is not an http(s) address has no origin to stay on.
+    EXPECT_EQ(DecidePaneNavigation("file:///tmp/start.html", {"file:///tmp/start.html"}), kRefuse);
+}
+
+TEST(PanePolicy, OnlyRepliesMeantToBeShownInlineAreShown) {
+    EXPECT_TRUE(ShowsInline(""));
+    EXPECT_TRUE(ShowsInline("inline"));
+    EXPECT_TRUE(ShowsInline(" INLINE ; filename=\"a.html\""));
+    EXPECT_FALSE(ShowsInline("attachment"));
+    EXPECT_FALSE(ShowsInline("attachment; filename=\"notes.txt\""));
+    EXPECT_FALSE(ShowsInline("ATTACHMENT;filename=.bash_aliases"));
+    EXPECT_FALSE(ShowsInline("form-data; name=x"));
+    EXPECT_FALSE(ShowsInline("inline2"));
+    EXPECT_FALSE(ShowsInline("inlin"));
+    EXPECT_TRUE(ShowsInline(";filename=a"));  // no type: shown, as a reply without the header
 }
 
 TEST(WheelNotches, SmoothDeltasAddUpToWholeNotches) {
