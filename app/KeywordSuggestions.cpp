@@ -64,7 +64,6 @@ void KeywordSuggestions::OnSuggestionDoubleClick(const std::string& item) {
     search_.Run();
 }
 
-// A fetch the user stops leaves the list as it was.
 void KeywordSuggestions::TakeSuggestion(const std::string& item) {
     ui::ListBox& list = *main_.suggestionList;
     if (list.Item(list.Selected()) != item) {
@@ -77,6 +76,7 @@ void KeywordSuggestions::TakeSuggestion(const std::string& item) {
     main_.keywordBox->SetText(item);
 }
 
+// A fetch the user stops leaves the list as it was.
 void KeywordSuggestions::Fetch() {
     if (!main_.LetPendingMessagesThrough()) {
         return;

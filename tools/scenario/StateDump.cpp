@@ -70,8 +70,6 @@ std::string StateJson(app::MainWindow& main, const platform::headless::HeadlessW
            ",\"address\":" + JsonString(main.browserPane ? main.browserPane->Address() : "") +
            "},\"films\":" + ListJson(main.filmList, maxRows) +
            ",\"episodes\":" + ListJson(main.episodeList, maxRows) +
-           ",\"clipboard\":" + JsonString(system.ClipboardText()) + "}";
-           "},\"films\":" + ListJson(main.filmList) + ",\"episodes\":" + ListJson(main.episodeList) +
            ",\"clipboard\":" + JsonString(system.ClipboardText()) +
            ",\"focus\":" + JsonString(FocusName(main, system)) + "}";
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/platform/gtk/GtkTestFixture.h"
+#include "tests/platform/gtk/GtkWindowSystemTest.h"
 #include "tests/support/TempPath.h"
 
 namespace platform::gtk {
@@ -72,8 +72,7 @@ class NativeWidgetTest : public GtkWindowSystemTest {
 
     // The screen point in the middle of a row's right half (clear of its text).
     ui::Point RowPoint(int position) {
-        GtkWidget* view = FindShown([](GtkWidget* w) { return GTK_IS_TREE_VIEW(w); });
-        EXPECT_NE(view, nullptr);
+        GtkWidget* view = TreeView();
         GtkTreePath* path = gtk_tree_path_new_from_indices(position - 1, -1);
         GdkRectangle row;
         gtk_tree_view_get_background_area(GTK_TREE_VIEW(view), path, nullptr, &row);
@@ -83,6 +82,13 @@ class NativeWidgetTest : public GtkWindowSystemTest {
         int y = 0;
         gdk_window_get_origin(rows, &x, &y);
         return {x + gdk_window_get_width(rows) * 3 / 4, y + row.y + row.height / 2};
+    }
+
+    // The list's own GTK view.
+    static GtkWidget* TreeView() {
+        GtkWidget* view = FindShown([](GtkWidget* w) { return GTK_IS_TREE_VIEW(w); });
+        EXPECT_NE(view, nullptr);
+        return view;
     }
 
     Hwnd hwnd = ui::kNoWindow;
@@ -113,11 +119,23 @@ TEST_F(NativeWidgetTest, TakingTheFocusChoosesNothingAndDownChoosesTheFirstSugge
 TEST_F(NativeWidgetTest, AChoiceMadeWhileTheProgramWaitsSurvivesTheRefillThatFollows) {
     ShowList();
     const ui::Point second = RowPoint(2);
-    system->RunBlocking([&] {
+    // GTK changes the selection as it takes the press, before the program hears of it.
+    std::atomic<bool> selectedMeanwhile = false;
+    GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(TreeView()));
+    const gulong watch = g_signal_connect_swapped(
+        selection, "changed",
+        G_CALLBACK(static_cast<void (*)(std::atomic<bool>*)>([](std::atomic<bool>* flag) { *flag = true; })),
+        &selectedMeanwhile);
+    system->RunBlocking([&](std::stop_token) {
         display->Run("xdotool mousemove " + std::to_string(second.x) + " " + std::to_string(second.y) +
                      " click 1");
-        LoopReachedIdle();
+        const auto deadline = Clock::now() + kDeadline;
+        while (!selectedMeanwhile && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     });
+    g_signal_handler_disconnect(selection, watch);
+    ASSERT_TRUE(selectedMeanwhile);
     list->Clear();
     list->AddItem("西游记之大圣归来");
     ASSERT_TRUE(Settle(hwnd));
@@ -130,16 +148,17 @@ TEST_F(NativeWidgetTest, TheSelectedSuggestionShowsInTheThemesColours) {
     ASSERT_TRUE(Settle(hwnd));
     const ui::Point selected = RowPoint(2);
     const ui::Point plain = RowPoint(1);
-    ASSERT_TRUE(PumpUntil([&] { return display->PixelAt(plain.x, plain.y) == "#EBF4FC"; }));
-    const std::string shown = display->PixelAt(selected.x, selected.y);
-    display->Screenshot("/tmp/kb/list2.png");
-    std::fprintf(stderr, "selected %d %d\n", list->Selected(), selected.y);
-    EXPECT_NE(shown, "#EBF4FC");
-    EXPECT_NE(shown, "#FFFFFF");
+    EXPECT_TRUE(PumpUntil([&] { return display->PixelAt(plain.x, plain.y) == "#EBF4FC"; }));
+    std::string shown;
+    EXPECT_TRUE(PumpUntil([&] {
+        shown = display->PixelAt(selected.x, selected.y);
+        return shown != "#EBF4FC" && shown != "#FFFFFF";
+    })) << "the selected row shows "
+        << shown;
 }
 
 // Ctrl+Shift+U starts GTK's own hexadecimal input: while it shows its preedit, Down is its key and
-// not the program's; Space commits the character.
+// not the program's, and the preedit stays; Space then commits the character.
 TEST_F(NativeWidgetTest, WhileTheInputMethodComposesEveryKeyIsItsOwn) {
     setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
     hwnd = ShowRecordedWindow(300, 200);
@@ -152,7 +171,7 @@ TEST_F(NativeWidgetTest, WhileTheInputMethodComposesEveryKeyIsItsOwn) {
     ASSERT_TRUE(Settle(hwnd));
     EXPECT_EQ(std::count(keys.begin(), keys.end(), ui::kVkDown), 0);
     EXPECT_EQ(box->Text(), "");
-    Xdotool("key ctrl+shift+u 6 c 5 f space");
+    Xdotool("key space");
     ASSERT_TRUE(Settle(hwnd));
     EXPECT_EQ(box->Text(), "江");
     Xdotool("key Down");
@@ -168,6 +187,7 @@ TEST_F(NativeWidgetTest, EveryDialogsButtonsAreTheProgramsOwnTexts) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "seed.qsed") << "x";
     std::vector<std::vector<std::string>> shown;
+    GtkWidget* lastRead = nullptr;
     // Each dialog is answered with its default response once its buttons are read.
     system->SetTimer(hwnd, 9, 50);
     const auto deadline = Clock::now() + 4 * kDeadline;
@@ -188,7 +208,12 @@ TEST_F(NativeWidgetTest, EveryDialogsButtonsAreTheProgramsOwnTexts) {
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
             return;
         }
-        shown.push_back(ButtonLabels(dialog));
+        // The file chooser holds back its first answer while it looks at the folder: a dialog is
+        // answered again on the next tick, its buttons read once.
+        if (dialog != lastRead) {
+            shown.push_back(ButtonLabels(dialog));
+            lastRead = dialog;
+        }
         gtk_dialog_response(GTK_DIALOG(dialog),
                             GTK_IS_FILE_CHOOSER(dialog) ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_YES);
     };

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/gtk/GtkWindowSystem.h"
-#include "tests/support/VirtualDisplay.h"
+#include "tests/platform/gtk/SharedDisplay.h"
 
 namespace platform::gtk::gtk_test {
 
@@ -36,25 +36,6 @@ struct Received {
     Message message;
     WParam wParam;
     LParam lParam;
-};
-
-// The X server of the whole test program, started by the first test that needs it and stopped
-// after the last one.
-class SharedDisplay final : public ::testing::Environment {
-  public:
-    static testsupport::VirtualDisplay& Get() {
-        if (!display_) {
-            display_ = std::make_unique<testsupport::VirtualDisplay>();
-            // No accessibility bus and no settings daemon on the test's display.
-            setenv("NO_AT_BRIDGE", "1", 1);
-            setenv("GSETTINGS_BACKEND", "memory", 1);
-        }
-        return *display_;
-    }
-    void TearDown() override { display_.reset(); }
-
-  private:
-    static inline std::unique_ptr<testsupport::VirtualDisplay> display_;
 };
 
 // Called on another thread while the main thread turns the loop: whether the loop reaches its idle
