@@ -58,16 +58,22 @@ std::vector<std::string> ButtonLabels(GtkWidget* dialog) {
 
 class NativeWidgetTest : public GtkWindowSystemTest {
   protected:
-    // A shown window with the suggestion list at (10, 10) holding two suggestions.
+    // A shown window with the suggestion list at (10, 10) holding two suggestions, laid out: its
+    // rows span the list inside its one-pixel border.
     void ShowList() {
+        constexpr int kWidth = 200;
         hwnd = ShowRecordedWindow(300, 200);
         list = system->CreateListBox(
             hwnd,
-            {.rect = ui::RectFromXYWH(10, 10, 200, 120), .backgroundColour = kLightBlue, .visible = true});
+            {.rect = ui::RectFromXYWH(10, 10, kWidth, 120), .backgroundColour = kLightBlue, .visible = true});
         list->AddItem("西游记");
         list->AddItem("西游降魔");
         list->SetEvents({.itemSelected = [this](const std::string& item) { chosen.push_back(item); }});
         ASSERT_TRUE(Settle(hwnd));
+        ASSERT_TRUE(PumpUntil([] {
+            return gdk_window_get_width(gtk_tree_view_get_bin_window(GTK_TREE_VIEW(TreeView()))) ==
+                   kWidth - 2;
+        }));
     }
 
     // The screen point in the middle of a row's right half (clear of its text).
