@@ -17,6 +17,14 @@ gboolean OnRefresh(gpointer data) {
     return G_SOURCE_REMOVE;
 }
 
+// What took the keyboard, for screen readers that follow ATK's focus tracker (GTK tells it of its
+// own widgets' focus the same way).
+void TrackFocus(AtkObject* object) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    atk_focus_tracker_notify(object);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
 void Drop(AtkObject* object) {
     MakeDefunct(object);
     g_object_unref(object);
@@ -199,6 +207,10 @@ void AccessibleArea::Apply(const ui::AccessibleEvent& event) {
             break;
         case Kind::kStates:
             NotifyStates(object, event.changedStates, node->states);
+            if ((event.changedStates & node->states & ui::kAccessibleFocused) != 0) {
+                TrackFocus(object);
+                AnnounceActiveRow(object, *node);
+            }
             break;
         case Kind::kValue:
             g_object_notify(G_OBJECT(object), "accessible-value");
@@ -225,6 +237,9 @@ void AccessibleArea::Apply(const ui::AccessibleEvent& event) {
         case Kind::kSelection:
             NotifySelection(event.key, event.index);
             g_signal_emit_by_name(object, "selection-changed");
+            if (node->Has(ui::kAccessibleFocused)) {
+                AnnounceActiveRow(object, *node);
+            }
             break;
         default:
             break;
@@ -256,6 +271,19 @@ void AccessibleArea::NotifyStates(AtkObject* object, std::uint32_t changed, std:
         if ((changed & mapping.bit) != 0) {
             atk_object_notify_state_change(object, mapping.state, (states & mapping.bit) != 0);
         }
+    }
+}
+
+// A table with the keyboard: its selected row is where the keyboard is, told through its first
+// cell as GTK's tree view tells its cursor.
+void AccessibleArea::AnnounceActiveRow(AtkObject* object, const ui::AccessibleNode& node) {
+    if (!node.table || node.table->selectedRow < 0) {
+        return;
+    }
+    AtkObject* cell = RefCell(node.key, node.table->selectedRow, 0);
+    if (cell != nullptr) {
+        g_signal_emit_by_name(object, "active-descendant-changed", cell);
+        g_object_unref(cell);
     }
 }
 

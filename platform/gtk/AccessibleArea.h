@@ -6,8 +6,10 @@
 //
 // The objects answer from the description the window record keeps. When the program's description
 // goes stale the area reads it again from an idle callback (only once someone has asked for the
-// area's accessible) and turns what changed into ATK's signals. What a screen reader asks (a
-// button's action, a row chosen) reaches the program as an input event of the window system.
+// area's accessible) and turns what changed into ATK's signals; a control that takes the keyboard is
+// also told to ATK's focus tracker, and a table with it tells its selected row as its active
+// descendant. What a screen reader asks (a button's action, a row chosen) reaches the program as an
+// input event of the window system.
 #pragma once
 
 #include <atk/atk.h>
@@ -82,6 +84,7 @@ class AccessibleArea {
     void RemoveObject(std::uint64_t key, int index);
     void NotifyStates(AtkObject* object, std::uint32_t changed, std::uint32_t states);
     void NotifySelection(std::uint64_t key, int before);
+    void AnnounceActiveRow(AtkObject* object, const ui::AccessibleNode& node);
     // Drops the header and cell objects of the table (the cells from that row on), defunct.
     void DropTableObjects(std::uint64_t key, int fromRow, bool headers);
     void DropAll();

@@ -96,6 +96,9 @@ ui::AccessibleNode Control::Accessible() const {
     if (position != 0 && Controls().At(position).focusable != 0) {
         node.states |= ui::kAccessibleFocusable;
     }
+    if (position != 0 && Host().FocusedControl() == id) {
+        node.states |= ui::kAccessibleFocused;
+    }
     DescribeAccessible(node);
     return node;
 }

@@ -55,6 +55,8 @@ void SkinnedWindow::ReportFocus() {
             }
         }
     }
+    // Screen readers follow the keyboard whether or not the marks show.
+    ui::Ui().AccessibleChanged(Window());
     CallRoutine(focusChangeRoutine, Window(), now, before, 0);
 }
 

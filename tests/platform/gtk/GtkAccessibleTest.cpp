@@ -1,22 +1,22 @@
 // The drawn controls as ATK objects, read through ATK itself as AT-SPI's bridge reads them (no bus
 // needed): the drawing area's children with their roles, names, states, places, actions and values,
-// a table's headers and cells, one object per control for its whole life, the signals of a change,
-// screen readers' requests arriving as input, and the native widgets' names.
+// a table's headers and cells, one object per control for its whole life, the signals of a change, the
+// focus as screen readers follow it, their requests arriving as input, and the native widgets' names.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/gtk/GtkWindowSystem.h"
 #include "platform/gtk/HostWindow.h"
 #include "platform/gtk/NativeWidget.h"
+#include "tests/platform/gtk/Pump.h"
 #include "tests/platform/gtk/SharedDisplay.h"
 
 namespace platform::gtk {
@@ -25,7 +25,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Request = ui::AccessibleRequest;
-using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kSearch = 10;
 constexpr std::uint64_t kQvod = 11;
@@ -121,6 +120,10 @@ struct Heard {
         self->lines.push_back(std::string(what) + " " + std::to_string(first) + " " + std::to_string(count));
     }
 
+    static void OnActiveDescendant(AtkObject*, gpointer child, Heard* self) {
+        self->lines.push_back("active " + Name(ATK_OBJECT(child)));
+    }
+
     void Hold(AtkObject* object) {
         if (std::find(objects.begin(), objects.end(), object) == objects.end()) {
             objects.push_back(ATK_OBJECT(g_object_ref(object)));
@@ -137,6 +140,7 @@ struct Heard {
     }
     void ListenToRows(AtkObject* table) {
         Hold(table);
+        g_signal_connect(table, "active-descendant-changed", G_CALLBACK(OnActiveDescendant), this);
         g_signal_connect(table, "row-inserted", G_CALLBACK(+[](AtkObject* o, gint f, gint c, Heard* h) {
                              OnRows(o, f, c, h, "inserted");
                          }),
@@ -173,17 +177,7 @@ class GtkAccessibleTest : public ::testing::Test {
         system.reset();
     }
 
-    bool PumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            system->ProcessPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& condition) { return gtk::PumpUntil(*system, condition); }
 
     // The program's description changed: the area reads it again from the loop.
     void Change() {
@@ -335,6 +329,75 @@ TEST_F(GtkAccessibleTest, AChangeIsSignalledAndTheObjectsOfWhatWentAreDefunct) {
     for (AtkObject* object : {kept, replaced, now}) {
         g_object_unref(object);
     }
+}
+
+// ATK's focus tracker, as screen readers that follow it hear it: the names of what it was told of.
+class FocusTracker {
+  public:
+    FocusTracker() {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        id_ = atk_add_focus_tracker(&FocusTracker::OnFocus);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
+    ~FocusTracker() {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        atk_remove_focus_tracker(id_);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        told_.clear();
+    }
+    FocusTracker(const FocusTracker&) = delete;
+    FocusTracker& operator=(const FocusTracker&) = delete;
+
+    // What it was told of among these objects (GTK tells it of its own widgets as well).
+    static std::vector<std::string> Told(std::initializer_list<AtkObject*> among) {
+        std::vector<std::string> names;
+        for (AtkObject* object : told_) {
+            if (std::find(among.begin(), among.end(), object) != among.end()) {
+                names.push_back(Name(object));
+            }
+        }
+        return names;
+    }
+
+  private:
+    static void OnFocus(AtkObject* object) { told_.push_back(object); }
+
+    static inline std::vector<AtkObject*> told_;
+    guint id_ = 0;
+};
+
+// The control with the keyboard is focused and told to the focus tracker; a table with it makes its
+// selected row, and each row the selection moves to, its active descendant.
+TEST_F(GtkAccessibleTest, TheControlWithTheKeyboardIsFocusedAndTracked) {
+    // GTK tells the tracked object again when the window becomes active: that comes first.
+    GtkWindow* toplevel = GTK_WINDOW(system->Find(hwnd)->toplevel);
+    ASSERT_TRUE(
+        PumpUntil([&] { return gtk_window_is_active(toplevel) && !g_main_context_pending(nullptr); }));
+    FocusTracker tracker;
+    Heard heard;
+    AtkObject* search = Child(0);
+    AtkObject* films = Child(3);
+    heard.Listen(search);
+    heard.Listen(films);
+    heard.ListenToRows(films);
+
+    source.Node(kSearch).states |= ui::kAccessibleFocused;
+    Change();
+    EXPECT_TRUE(HasState(search, ATK_STATE_FOCUSED));
+    source.Node(kSearch).states &= ~ui::kAccessibleFocused;
+    source.Node(kFilms).states |= ui::kAccessibleFocused;
+    Change();
+    source.Node(kFilms).table->selectedRow = 2;
+    Change();
+    source.Node(kFilms).states &= ~ui::kAccessibleFocused;
+    source.Node(kFilms).table->selectedRow = 0;
+    Change();
+
+    EXPECT_THAT(heard.lines, ElementsAre("搜索 focused on", "搜索 focused off", " focused on",
+                                         "active 寒江列车", "active 寒江奇缘", " focused off"))
+        << "no active row once the table has let the keyboard go";
+    EXPECT_THAT(FocusTracker::Told({search, films}), ElementsAre("搜索", ""));
+    EXPECT_FALSE(HasState(films, ATK_STATE_FOCUSED));
 }
 
 // A screen reader's request reaches the program from the loop, as input does, never inside its call

@@ -56,16 +56,20 @@ TEST_F(GtkWindowSystemTest, TicksComeAfterPostedMessagesAndPainting) {
     system->SetTimer(hwnd, 1, 10);
     system->SetTimer(hwnd, 2, 10);
     ASSERT_TRUE(PumpUntil([&] { return Count(ui::kWmTimer) >= 2; }));
-    const auto first = std::find_if(received.begin(), received.end(),
-                                    [](const Received& r) { return r.message == ui::kWmTimer; });
-    ASSERT_GE(received.end() - first, 4);
-    std::vector<Message> order;
-    for (auto r = first; r != first + 4; ++r) {
-        order.push_back(r->message);
-    }
-    EXPECT_EQ(order, (std::vector<Message>{ui::kWmTimer, 0x400, ui::kWmPaint, ui::kWmTimer}));
-    EXPECT_EQ(first[0].wParam, 1u);
-    EXPECT_EQ(first[3].wParam, 2u);
+    // Where each message came; a late expose from the window manager may add a paint of its own.
+    const auto at = [&](const std::function<bool(const Received&)>& is, std::ptrdiff_t from = 0) {
+        return std::find_if(received.begin() + from, received.end(), is) - received.begin();
+    };
+    const auto firstTick = at([](const Received& r) { return r.message == ui::kWmTimer; });
+    const auto posted = at([](const Received& r) { return r.message == 0x400; });
+    const auto paint = at([](const Received& r) { return r.message == ui::kWmPaint; }, posted);
+    const auto secondTick = at([](const Received& r) { return r.message == ui::kWmTimer; }, firstTick + 1);
+    ASSERT_LT(secondTick, std::ssize(received));
+    EXPECT_EQ(received[firstTick].wParam, 1u);
+    EXPECT_EQ(received[secondTick].wParam, 2u);
+    EXPECT_LT(firstTick, posted);
+    EXPECT_LT(posted, paint);
+    EXPECT_LT(paint, secondTick);
 }
 
 TEST_F(GtkWindowSystemTest, TheLayerDecidesDoubleClicks) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/gtk/GtkWindowSystem.h"
+#include "tests/platform/gtk/Pump.h"
 #include "tests/platform/gtk/SharedDisplay.h"
 
 namespace platform::gtk::gtk_test {
@@ -120,18 +121,7 @@ class GtkWindowSystemTest : public ::testing::Test {
                    .status == 0;
     }
 
-    // Turns the loop until the condition holds; false when it still does not at the deadline.
-    bool PumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = Clock::now() + kDeadline;
-        while (!condition()) {
-            if (Clock::now() > deadline) {
-                return false;
-            }
-            system->ProcessPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    bool PumpUntil(const std::function<bool()>& condition) { return gtk::PumpUntil(*system, condition); }
 
     // Turns the loop until the layer has handled everything the X server sent so far (xdotool has
     // delivered its input when it exits): an X round trip, GDK's queue emptied, then a message

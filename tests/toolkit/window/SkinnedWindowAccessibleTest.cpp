@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "SkinnedWindowFixture.h"
 #include "toolkit/core/ToolkitMessages.h"
 
@@ -97,6 +101,43 @@ TEST_F(SkinnedWindowAccessibleTest, EachReadAnnouncesWhatChangedSinceTheLast) {
     search.Remove();
     EXPECT_THAT(system.TakeAccessibleEvents(hwnd), ElementsAre(Event{Event::Kind::kRemoved, key, 3}));
     EXPECT_THAT(Names(), ElementsAre("退出", "最大化", "最小化", "状态"));
+}
+
+// Screen readers follow the keyboard: the control with it is focused, and every move is announced
+// as the two controls' focused states, also when a press moves it and no focus mark is drawn.
+TEST_F(SkinnedWindowAccessibleTest, TheControlWithTheKeyboardIsFocusedAndEveryMoveIsAnnounced) {
+    DescribedProbe search("搜索", true);
+    DescribedProbe link("检查更新", true);
+    search.Create(hwnd, {400, 100, 50, 24});
+    link.Create(hwnd, {10, 400, 200, 20});
+    const std::unique_ptr<ui::EditBox> box = system.CreateEditBox(hwnd, {ui::RectFromXYWH(10, 30, 200, 24)});
+    system.TakeAccessibleEvents(hwnd);
+    const auto focusedMoves = [](std::uint64_t key) {
+        return Event{.kind = Event::Kind::kStates, .key = key, .changedStates = ui::kAccessibleFocused};
+    };
+    const auto focused = [this] {
+        std::vector<std::string> names;
+        for (const ui::AccessibleNode& node : system.AccessibleTree(hwnd)) {
+            if (node.Has(ui::kAccessibleFocused)) {
+                names.push_back(node.name);
+            }
+        }
+        return names;
+    };
+
+    skinned->FocusControl(search.GetId());
+    EXPECT_THAT(system.TakeAccessibleEvents(hwnd), ElementsAre(focusedMoves(search.AccessibleKey())));
+    EXPECT_THAT(focused(), ElementsAre("搜索"));
+
+    system.Click(At(20, 410));  // a press: no mark drawn, nothing repainted for the focus
+    ASSERT_FALSE(skinned->FocusMarksShown());
+    EXPECT_THAT(system.TakeAccessibleEvents(hwnd),
+                ElementsAre(focusedMoves(search.AccessibleKey()), focusedMoves(link.AccessibleKey())));
+    EXPECT_THAT(focused(), ElementsAre("检查更新"));
+
+    box->Focus();  // the native keyword box takes the keyboard from the drawn controls
+    EXPECT_THAT(system.TakeAccessibleEvents(hwnd), ElementsAre(focusedMoves(link.AccessibleKey())));
+    EXPECT_THAT(focused(), IsEmpty());
 }
 
 // An action is what a click does: the control hears MSG_CLICK and the program its click event.
