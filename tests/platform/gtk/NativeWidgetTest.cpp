@@ -58,6 +58,12 @@ std::vector<std::string> ButtonLabels(GtkWidget* dialog) {
 
 class NativeWidgetTest : public GtkWindowSystemTest {
   protected:
+    // The list goes before the window system that made it.
+    void TearDown() override {
+        list.reset();
+        GtkWindowSystemTest::TearDown();
+    }
+
     // A shown window with the suggestion list at (10, 10) holding two suggestions, laid out: its
     // rows span the list inside its one-pixel border.
     void ShowList() {
