@@ -34,6 +34,7 @@ void Application::Start() {
     CreateMainForm(main_);
     suggestions_.BindEvents();
     assembly_.OnCreated();
+    keyboard_.Bind();
     platform::ui::Ui().ShowWindow(main_.window, platform::ui::ShowCommand::kShow);
 }
 

@@ -16,6 +16,7 @@
 #include "app/EpisodeListing.h"
 #include "app/EpisodeMenu.h"
 #include "app/FilmSearch.h"
+#include "app/KeyboardNavigation.h"
 #include "app/KeywordSuggestions.h"
 #include "app/LinkActions.h"
 #include "app/MainWindow.h"
@@ -50,9 +51,10 @@ class Application {
     MainWindow main_;
     FilmSearch filmSearch_{main_};
     EpisodeListing episodeListing_{main_};
-    KeywordSuggestions suggestions_{main_, filmSearch_};
     LinkActions linkActions_{main_};
     EpisodeMenu episodeMenu_{main_, linkActions_};
+    KeyboardNavigation keyboard_{main_, episodeMenu_};
+    KeywordSuggestions suggestions_{main_, filmSearch_, keyboard_};
     MainWindowAssembly assembly_{main_, filmSearch_, episodeListing_, episodeMenu_};
 };
 

@@ -4,6 +4,12 @@ namespace app {
 
 using domain::Player;
 
+namespace {
+
+constexpr int kMenuIndent = 20;
+
+}  // namespace
+
 const platform::ui::Menu& QvodMenu() {
     static const platform::ui::Menu menu{{{kQvodPlayLocally, "本地播放-必须安装快播"},
                                           {kQvodPlayOnline, "在线播放-必须安装快播"},
@@ -25,10 +31,31 @@ const platform::ui::Menu& BaiduMenu() {
 }
 
 void EpisodeMenu::Popup() {
+    PopupAt(platform::ui::Ui().GetCursorPos());
+}
+
+// Below the left end of the row, as a menu opened with the mouse there would stand.
+void EpisodeMenu::PopupAtSelection() {
+    const toolkit::RectF row = main_.episodeList.RowRect(main_.episodeList.Selection());
+    if (main_.episodeList.Selection() == 0 || row.height <= 0) {
+        return;
+    }
+    const platform::ui::Rect window = platform::ui::Ui().GetWindowRect(main_.window);
+    PopupAt({window.left + static_cast<int>(row.left) + kMenuIndent,
+             window.top + static_cast<int>(row.top + row.height)});
+}
+
+void EpisodeMenu::CopySelection() {
     main_.selectedEpisodeRow = main_.episodeList.Selection();
-    platform::ui::WindowSystem& system = platform::ui::Ui();
+    if (main_.selectedEpisodeRow != 0) {
+        actions_.CopyLink();
+    }
+}
+
+void EpisodeMenu::PopupAt(platform::ui::Point screen) {
+    main_.selectedEpisodeRow = main_.episodeList.Selection();
     const platform::ui::Menu& menu = main_.sourceFlag == 1 ? QvodMenu() : BaiduMenu();
-    Run(system.TrackPopupMenu(main_.window, menu, system.GetCursorPos()));
+    Run(platform::ui::Ui().TrackPopupMenu(main_.window, menu, screen));
 }
 
 void EpisodeMenu::Run(int item) {

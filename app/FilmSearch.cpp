@@ -14,8 +14,9 @@ void FilmSearch::Run() {
     }
     // The start page is hidden for good: the pane goes, and with it the browser's own processes.
     main_.browserPane.reset();
+    main_.filmList.Focusable(1);
     main_.progressBar.SecondaryValue(0);
-    main_.suggestionList->Show(false);
+    main_.ShowSuggestions(false);
     const std::string keyword = main_.keywordBox->Text();
     main_.statusLabel.Text(domain::SearchingStatus(keyword));
     ShowFilmListAlone();

@@ -6,14 +6,17 @@
 
 namespace app {
 
+namespace ui = platform::ui;
+
 void KeywordSuggestions::BindEvents() {
     main_.keywordBox->SetEvents({.textChanged = [this] { Fetch(); },
                                  .keyPressed = [this](int key) { OnKeywordKey(key); },
                                  .gotFocus = [this] { OnKeywordFocus(); },
                                  .lostFocus = [this] { OnKeywordBlur(); }});
-    main_.suggestionList->SetEvents({.itemSelected = [this] { OnSuggestionSelected(); },
-                                     .keyPressed = [this](int key) { OnSuggestionKey(key); },
-                                     .doubleClicked = [this] { OnSuggestionDoubleClick(); }});
+    main_.suggestionList->SetEvents(
+        {.itemSelected = [this](const std::string& item) { OnSuggestionSelected(item); },
+         .keyPressed = [this](int key) { OnSuggestionKey(key); },
+         .doubleClicked = [this](const std::string& item) { OnSuggestionDoubleClick(item); }});
 }
 
 void KeywordSuggestions::OnKeywordFocus() {
@@ -28,28 +31,49 @@ void KeywordSuggestions::OnKeywordBlur() {
     }
 }
 
+// Down goes into the list only while it is shown: the focus never rests on a hidden widget.
 void KeywordSuggestions::OnKeywordKey(int key) {
     if (key == platform::ui::kVkDown) {
-        main_.suggestionList->Focus();
-    } else if (key == platform::ui::kVkReturn && !main_.keywordBox->Text().empty()) {
-        search_.Run();
+        if (main_.suggestionList->Visible()) {
+            main_.suggestionList->Focus();
+        }
+    } else if (key == platform::ui::kVkReturn) {
+        if (!main_.keywordBox->Text().empty()) {
+            search_.Run();
+        }
+    } else {
+        keys_.OnKeywordKey(key);
     }
 }
 
-void KeywordSuggestions::OnSuggestionSelected() {
-    main_.keywordBox->SetText(SelectedSuggestion());
+void KeywordSuggestions::OnSuggestionSelected(const std::string& item) {
+    TakeSuggestion(item);
 }
 
 void KeywordSuggestions::OnSuggestionKey(int key) {
     if (key == platform::ui::kVkReturn) {
         TakeSelectedSuggestion();
         search_.Run();
+    } else {
+        keys_.OnKeywordKey(key);
     }
 }
 
-void KeywordSuggestions::OnSuggestionDoubleClick() {
-    TakeSelectedSuggestion();
+void KeywordSuggestions::OnSuggestionDoubleClick(const std::string& item) {
+    TakeSuggestion(item);
     search_.Run();
+}
+
+void KeywordSuggestions::TakeSuggestion(const std::string& item) {
+    ui::ListBox& list = *main_.suggestionList;
+    if (list.Item(list.Selected()) != item) {
+        int position = list.Count();
+        while (position > 0 && list.Item(position) != item) {
+            --position;
+        }
+        list.Select(position);
+    }
+    main_.keywordBox->SetText(item);
 }
 
 // A fetch the user stops leaves the list as it was.
@@ -75,7 +99,7 @@ void KeywordSuggestions::Fetch() {
     for (const std::string& suggestion : domain::ParseSuggestionReply(reply)) {
         main_.suggestionList->AddItem(suggestion);
     }
-    main_.suggestionList->Show(main_.suggestionList->Count() > 1);
+    main_.ShowSuggestions(main_.suggestionList->Count() > 1);
 }
 
 std::string KeywordSuggestions::SelectedSuggestion() const {

@@ -4,13 +4,15 @@
 #pragma once
 
 #include "app/FilmSearch.h"
+#include "app/KeyboardNavigation.h"
 #include "app/MainWindow.h"
 
 namespace app {
 
 class KeywordSuggestions {
   public:
-    KeywordSuggestions(MainWindow& main, FilmSearch& search) : main_(main), search_(search) {}
+    KeywordSuggestions(MainWindow& main, FilmSearch& search, KeyboardNavigation& keys)
+        : main_(main), search_(search), keys_(keys) {}
 
     // Binds the handlers below to the keyword box and the suggestion list.
     void BindEvents();
@@ -18,9 +20,9 @@ class KeywordSuggestions {
     void OnKeywordFocus();
     void OnKeywordBlur();
     void OnKeywordKey(int key);
-    void OnSuggestionSelected();
+    void OnSuggestionSelected(const std::string& item);
     void OnSuggestionKey(int key);
-    void OnSuggestionDoubleClick();
+    void OnSuggestionDoubleClick(const std::string& item);
     // Asks for completions of the keyword and shows them when there are two or more.
     void Fetch();
 
@@ -28,9 +30,13 @@ class KeywordSuggestions {
     // The suggestion list's selected item, empty when none is selected.
     std::string SelectedSuggestion() const;
     void TakeSelectedSuggestion();
+    // The item the user chose: selected in the list again should a refill have undone that, then
+    // written into the keyword box.
+    void TakeSuggestion(const std::string& item);
 
     MainWindow& main_;
     FilmSearch& search_;
+    KeyboardNavigation& keys_;
 };
 
 }  // namespace app

@@ -28,4 +28,11 @@ void MainWindow::ShowMessage(const std::string& text) const {
                                       platform::ui::kMbOk | platform::ui::kMbTaskModal);
 }
 
+void MainWindow::ShowSuggestions(bool shown) {
+    if (!shown && suggestionList->HasFocus()) {
+        keywordBox->Focus();
+    }
+    suggestionList->Show(shown);
+}
+
 }  // namespace app

@@ -72,6 +72,9 @@ struct MainWindow {
     service::ExchangeResult AskService(service::Operation operation, std::string_view value);
     // Shows a message in the program's message box (caption "信息：", one OK).
     void ShowMessage(const std::string& text) const;
+    // Shows or hides the suggestion list; a list hidden while it has the keyboard gives it back to
+    // the keyword box, so the focus never rests on a hidden widget.
+    void ShowSuggestions(bool shown);
 };
 
 }  // namespace app

@@ -69,6 +69,8 @@ void MainWindowAssembly::CreateLists() {
     main_.episodeList.SetColumns(
         {.titles = {"列表", "大小", "快播连接地址 "}, .alignments = {1, 1, 3}, .widths = {60, 60, 170}});
     main_.episodeList.Visible(0);
+    // The browser pane covers the film list until the first search: the keyboard passes it by.
+    main_.filmList.Focusable(0);
     main_.episodeList.SetRightClickHandler([this](int, int, int, int) { menu_.Popup(); });
     main_.filmList.SetLeftClickHandler([this](int, int, int, int) { listing_.Run(); });
 }

@@ -164,8 +164,6 @@ std::optional<std::string> GtkWindowSystem::ShowSaveDialog(Hwnd owner, const ui:
             gtk_file_chooser_dialog_new("另存为", DialogParent(owner), GTK_FILE_CHOOSER_ACTION_SAVE, "取消",
                                         GTK_RESPONSE_CANCEL, "保存", GTK_RESPONSE_ACCEPT, nullptr);
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
-        const bool confirm = (options.flags & ui::kOfnOverwritePrompt) != 0;
-        gtk_file_chooser_set_do_overwrite_confirmation(chooser, confirm ? TRUE : FALSE);
         const std::filesystem::path proposedPath(proposed);
         if (proposedPath.has_parent_path()) {
             gtk_file_chooser_set_current_folder(chooser, proposedPath.parent_path().c_str());
@@ -187,28 +185,32 @@ std::optional<std::string> GtkWindowSystem::ShowSaveDialog(Hwnd owner, const ui:
         }
         const std::string picked = chosen;
         g_free(chosen);
-        // GTK confirmed overwriting the name as typed; a name that gains the default extension is
-        // confirmed here.
+        // The program asks itself before a file is replaced, as typed or with the default extension
+        // added: GTK's own question would speak the desktop's language.
         const std::string path = WithDefaultExtension(picked, options.defaultExtension);
-        if (path == picked || !confirm || !std::filesystem::exists(path)) {
-            return path;
-        }
-        GtkWidget* question = gtk_message_dialog_new(
-            DialogParent(owner), GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_QUESTION, GTK_BUTTONS_YES_NO,
-            "%s 已存在。\n要替换它吗？", std::filesystem::path(path).filename().c_str());
-        const int answer = RunDialog(question);
-        gtk_widget_destroy(question);
-        if (answer == GTK_RESPONSE_YES) {
+        if ((options.flags & ui::kOfnOverwritePrompt) == 0 || !std::filesystem::exists(path) ||
+            AskToReplace(owner, path)) {
             return path;
         }
         proposed = path;
     }
 }
 
+bool GtkWindowSystem::AskToReplace(Hwnd owner, const std::string& path) {
+    GtkWidget* question = gtk_message_dialog_new(
+        DialogParent(owner), GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+        "%s 已存在。\n要替换它吗？", std::filesystem::path(path).filename().c_str());
+    gtk_dialog_add_buttons(GTK_DIALOG(question), "否", GTK_RESPONSE_NO, "是", GTK_RESPONSE_YES, nullptr);
+    const int answer = RunDialog(question);
+    gtk_widget_destroy(question);
+    return answer == GTK_RESPONSE_YES;
+}
+
 int GtkWindowSystem::ShowMessageBox(Hwnd owner, const std::string& text, const std::string& caption,
                                     std::uint32_t) {
     GtkWidget* dialog = gtk_message_dialog_new(DialogParent(owner), GTK_DIALOG_DESTROY_WITH_PARENT,
-                                               GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", text.c_str());
+                                               GTK_MESSAGE_INFO, GTK_BUTTONS_NONE, "%s", text.c_str());
+    gtk_dialog_add_button(GTK_DIALOG(dialog), "确定", GTK_RESPONSE_OK);
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
     RunDialog(dialog);
     gtk_widget_destroy(dialog);

@@ -158,6 +158,8 @@ class GtkWindowSystem final : public ui::WindowSystemBase {
     void Iterate(bool mayBlock);
     void RunModal(const std::function<bool()>& finished);
     int RunDialog(GtkWidget* dialog);
+    // The question before a file is replaced, in the program's words; true for yes.
+    bool AskToReplace(ui::Hwnd owner, const std::string& path);
     GtkWindow* DialogParent(ui::Hwnd owner) const;
     void QueueDrawAll();
     ui::WParam KeyState(const GdkEvent* event) const;

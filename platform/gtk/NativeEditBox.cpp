@@ -41,6 +41,7 @@ void NativeEditBox::SetText(const std::string& text) {
 
 void NativeEditBox::Focus() {
     gtk_widget_grab_focus(Widget());
+    gtk_editable_select_region(GTK_EDITABLE(Widget()), 0, -1);
 }
 
 void NativeEditBox::RaiseKey(int key) {
@@ -65,11 +66,15 @@ void NativeEditBox::OnActivate(GtkEntry*, gpointer self) {
 }
 
 gboolean NativeEditBox::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self) {
+    // While the input method composes, every key is its own.
+    if (gtk_entry_im_context_filter_keypress(GTK_ENTRY(widget), event)) {
+        return TRUE;
+    }
     const int key = VirtualKeyOf(event->keyval);
     if (key == ui::kVkReturn) {
         return FALSE;  // raised from activate
     }
-    if (key == ui::kVkDown) {
+    if (key == ui::kVkDown || key == ui::kVkTab) {
         Self(self).RaiseKey(key);
         return TRUE;
     }

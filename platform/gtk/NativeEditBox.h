@@ -1,8 +1,9 @@
 // The keyword box on GTK: a GtkEntry without a frame, in the program's colours and font height.
-// Chinese text comes through the desktop's input method as in any GTK entry. Enter is raised from
-// the entry's activate signal, after the input method has committed its text; other keys after the
-// entry (and its input method) has seen them; Down is raised and goes no further, so the program
-// moves the focus itself and GTK's focus chain does not.
+// Chinese text comes through the desktop's input method as in any GTK entry, which sees every key
+// first: while it composes (a preedit shows) each key is its own. Enter is raised from the entry's
+// activate signal, after the input method has committed its text; other keys after the entry has
+// seen them; Down and Tab are raised and go no further, so the program moves the focus itself and
+// GTK's focus chain does not.
 #pragma once
 
 #include "platform/gtk/NativeWidget.h"

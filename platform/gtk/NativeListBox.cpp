@@ -2,6 +2,7 @@
 
 #include "platform/gtk/KeyCodes.h"
 #include "platform/gtk/WidgetStyle.h"
+#include "platform/ui/Messages.h"
 
 namespace platform::gtk {
 namespace {
@@ -37,8 +38,9 @@ NativeListBox::NativeListBox(GtkWindowSystem& system, ui::Hwnd parent, const ui:
     gtk_widget_show(view_);
     const std::string background = CssColour(options.backgroundColour);
     ApplyCss(Widget(), "scrolledwindow { border: 1px solid #000000; background: " + background + "; }");
-    ApplyCss(view_,
-             "treeview { background: " + background + "; color: " + CssColour(options.textColour) + "; }");
+    // The selected row keeps the theme's colours, so the user sees the choice.
+    ApplyCss(view_, "treeview:not(:selected) { background: " + background +
+                        "; color: " + CssColour(options.textColour) + "; }");
     g_signal_connect(gtk_tree_view_get_selection(GTK_TREE_VIEW(view_)), "changed",
                      G_CALLBACK(OnSelectionChanged), this);
     g_signal_connect(view_, "button-press-event", G_CALLBACK(OnButtonPress), this);
@@ -46,15 +48,11 @@ NativeListBox::NativeListBox(GtkWindowSystem& system, ui::Hwnd parent, const ui:
 }
 
 void NativeListBox::AddItem(const std::string& text) {
-    quiet_ = true;
     gtk_list_store_insert_with_values(store_, nullptr, -1, 0, text.c_str(), -1);
-    quiet_ = false;
 }
 
 void NativeListBox::Clear() {
-    quiet_ = true;
     gtk_list_store_clear(store_);
-    quiet_ = false;
 }
 
 int NativeListBox::Count() const {
@@ -87,7 +85,6 @@ int NativeListBox::Selected() const {
 }
 
 void NativeListBox::Select(int position) {
-    quiet_ = true;
     GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(view_));
     GtkTreeIter iter;
     if (position >= 1 &&
@@ -99,47 +96,84 @@ void NativeListBox::Select(int position) {
     } else {
         gtk_tree_selection_unselect_all(selection);
     }
-    quiet_ = false;
 }
 
+// GTK puts its cursor on the first row and selects it when the view takes the focus.
 void NativeListBox::Focus() {
+    const bool noneSelected = Selected() == 0;
     gtk_widget_grab_focus(view_);
+    if (noneSelected) {
+        gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(GTK_TREE_VIEW(view_)));
+    }
+}
+
+bool NativeListBox::HasFocus() const {
+    return gtk_widget_is_focus(view_);
+}
+
+std::string NativeListBox::ItemAt(double x, double y) const {
+    GtkTreePath* path = nullptr;
+    if (!gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(view_), static_cast<gint>(x), static_cast<gint>(y),
+                                       &path, nullptr, nullptr, nullptr)) {
+        return {};
+    }
+    const int position = gtk_tree_path_get_indices(path)[0] + 1;
+    gtk_tree_path_free(path);
+    return Item(position);
 }
 
 void NativeListBox::OnSelectionChanged(GtkTreeSelection*, gpointer self) {
     NativeListBox& list = Self(self);
-    if (list.quiet_) {
+    const std::string item = list.Item(list.Selected());
+    if (!list.userAction_ || item.empty()) {
         return;
     }
-    list.Raise([&list] {
+    list.Raise([&list, item] {
         if (list.events_.itemSelected) {
-            list.events_.itemSelected();
+            list.events_.itemSelected(item);
         }
     });
 }
 
-gboolean NativeListBox::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
+// The view's own handling runs here, marked as the user's; the signal stops so that it does not
+// run twice.
+gboolean NativeListBox::OnButtonPress(GtkWidget* widget, GdkEventButton* event, gpointer self) {
     NativeListBox& list = Self(self);
+    list.userAction_ = true;
+    GTK_WIDGET_GET_CLASS(widget)->button_press_event(widget, event);
+    list.userAction_ = false;
     if (event->type == GDK_2BUTTON_PRESS && event->button == 1) {
-        list.Raise([&list] {
-            if (list.Selected() != 0 && list.events_.doubleClicked) {
-                list.events_.doubleClicked();
-            }
-        });
+        if (const std::string item = list.ItemAt(event->x, event->y); !item.empty()) {
+            list.Raise([&list, item] {
+                if (list.events_.doubleClicked) {
+                    list.events_.doubleClicked(item);
+                }
+            });
+        }
     }
-    return FALSE;
+    return TRUE;
 }
 
-gboolean NativeListBox::OnKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
+gboolean NativeListBox::OnKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer self) {
     NativeListBox& list = Self(self);
-    if (const int key = VirtualKeyOf(event->keyval); key != 0) {
+    const int key = VirtualKeyOf(event->keyval);
+    list.userAction_ = true;
+    if ((key == ui::kVkDown || key == ui::kVkUp) && list.Selected() == 0 && list.Count() > 0) {
+        GtkTreePath* first = gtk_tree_path_new_first();
+        gtk_tree_view_set_cursor(GTK_TREE_VIEW(widget), first, nullptr, FALSE);
+        gtk_tree_path_free(first);
+    } else if (key != ui::kVkTab) {
+        GTK_WIDGET_GET_CLASS(widget)->key_press_event(widget, event);
+    }
+    list.userAction_ = false;
+    if (key != 0) {
         list.Raise([&list, key] {
             if (list.events_.keyPressed) {
                 list.events_.keyPressed(key);
             }
         });
     }
-    return FALSE;
+    return TRUE;
 }
 
 }  // namespace platform::gtk

@@ -30,8 +30,8 @@ void HeadlessListBox::Select(int position) {
 void HeadlessListBox::UserSelect(int position) {
     int before = selected_;
     Select(position);
-    if (selected_ != before && events_.itemSelected) {
-        events_.itemSelected();
+    if (selected_ != before && selected_ != 0 && events_.itemSelected) {
+        events_.itemSelected(Item(selected_));
     }
 }
 
@@ -44,7 +44,7 @@ void HeadlessListBox::UserPressKey(int key) {
 void HeadlessListBox::UserDoubleClick(int position) {
     UserSelect(position);
     if (selected_ != 0 && events_.doubleClicked) {
-        events_.doubleClicked();
+        events_.doubleClicked(Item(selected_));
     }
 }
 

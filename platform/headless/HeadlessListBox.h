@@ -33,8 +33,8 @@ class HeadlessListBox final : public ui::ListBox, public HeadlessWidget {
     ui::Rect Bounds() const override { return options_.rect; }
     void FocusGained() override { hasFocus_ = true; }
     void FocusLost() override { hasFocus_ = false; }
-    bool HasFocus() const { return hasFocus_; }
     const ui::ListBoxOptions& Options() const { return options_; }
+    bool HasFocus() const override { return hasFocus_; }
 
     // The user selects an item (raising itemSelected when the selection changes), presses a key,
     // or double-clicks an item (which selects it first).

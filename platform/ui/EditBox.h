@@ -35,6 +35,7 @@ class EditBox {
     virtual void Move(const Rect& rect) = 0;
     virtual void Show(bool visible) = 0;
     virtual bool Visible() const = 0;
+    // Takes the keyboard focus with the whole text selected.
     virtual void Focus() = 0;
 };
 

@@ -8,11 +8,13 @@
 
 namespace platform::ui {
 
-// Raised for user actions only; the program's own filling and selecting raises nothing.
+// Raised for user actions only; the program's own filling and selecting raises nothing, and nor does
+// taking the focus. An item event carries the text of the item the user chose, which stays what the
+// user chose even when the program refills the list before it gets to the event.
 struct ListBoxEvents {
-    std::function<void()> itemSelected;
+    std::function<void(const std::string& item)> itemSelected;
     std::function<void(int key)> keyPressed;
-    std::function<void()> doubleClicked;
+    std::function<void(const std::string& item)> doubleClicked;
 };
 
 struct ListBoxOptions {
@@ -37,7 +39,9 @@ class ListBox {
     virtual void Move(const Rect& rect) = 0;
     virtual void Show(bool visible) = 0;
     virtual bool Visible() const = 0;
+    // Takes the keyboard focus, selecting nothing; HasFocus says whether the list has it.
     virtual void Focus() = 0;
+    virtual bool HasFocus() const = 0;
 };
 
 }  // namespace platform::ui

@@ -30,6 +30,32 @@ std::string SuggestionsJson(const platform::ui::ListBox& list) {
     return "{\"visible\":" + JsonBool(list.Visible()) + ",\"items\":" + JsonStrings(items) + "}";
 }
 
+// Where the keyboard is: a native widget, a drawn control by its role, "window" for the window itself
+// with no control focused, or "none" when no part of the program has it.
+std::string FocusName(app::MainWindow& main, const platform::headless::HeadlessWindowSystem& system) {
+    const platform::headless::HeadlessWidget* native = system.NativeFocus();
+    if (native != nullptr) {
+        return native == dynamic_cast<platform::headless::HeadlessWidget*>(main.keywordBox.get())
+                   ? "keyword"
+                   : "suggestions";
+    }
+    if (system.GetFocus() != main.window) {
+        return "none";
+    }
+    const std::pair<const toolkit::Control*, const char*> controls[] = {
+        {&main.searchButton, "search"}, {&main.sourceButtons[0], "qvod"}, {&main.sourceButtons[1], "baidu"},
+        {&main.filmList, "films"},      {&main.episodeList, "episodes"},  {&main.microblogLink, "microblog"},
+        {&main.updateLink, "update"},   {&main.homePageLink, "homepage"},
+    };
+    const int focused = main.skinnedWindow.FocusedControl();
+    for (const auto& [control, name] : controls) {
+        if (focused != 0 && control->GetId() == focused) {
+            return name;
+        }
+    }
+    return focused == 0 ? "window" : "control " + std::to_string(focused);
+}
+
 }  // namespace
 
 std::string StateJson(app::MainWindow& main, const platform::headless::HeadlessWindowSystem& system,
@@ -44,7 +70,8 @@ std::string StateJson(app::MainWindow& main, const platform::headless::HeadlessW
            ",\"address\":" + JsonString(main.browserPane ? main.browserPane->Address() : "") +
            "},\"films\":" + ListJson(main.filmList, maxRows) +
            ",\"episodes\":" + ListJson(main.episodeList, maxRows) +
-           ",\"clipboard\":" + JsonString(system.ClipboardText()) + "}";
+           ",\"clipboard\":" + JsonString(system.ClipboardText()) +
+           ",\"focus\":" + JsonString(FocusName(main, system)) + "}";
 }
 
 }  // namespace scenario

@@ -57,6 +57,19 @@ TEST_F(SuggestionScenarioTest, EnterInTheListWithNothingSelectedSearchesTheKeywo
     EXPECT_EQ(state["films"]["rows"], Json::parse(R"([["W","8","qvod"]])"));
 }
 
+// The focus never rests on the hidden list: a search started from the list, and Down with fewer
+// than two suggestions (the list stays hidden), leave the keyboard in the keyword box.
+TEST_F(SuggestionScenarioTest, TheFocusNeverRestsOnTheHiddenList) {
+    for (const char* script :
+         {"start\nfocus keyword\ntype 西\nkey Down\nselect 2\nkey Enter\ndump\n",
+          "start\nfocus keyword\ntype 西\nkey Down\nselect 2\ndblclick-suggestion\ndump\n",
+          "start\nfocus keyword\ntype 东\nkey Down\ndump\n", "start\nfocus keyword\nkey Down\ndump\n"}) {
+        const Json state = State(Run(script));
+        EXPECT_EQ(state["focus"], "keyword") << script;
+        EXPECT_FALSE(state["suggestions"]["visible"]) << script;
+    }
+}
+
 TEST_F(SuggestionScenarioTest, EnterInAnEmptyKeywordBoxDoesNothing) {
     const std::vector<Json> lines = Run("start\nfocus keyword\nkey Enter\ndump\n");
     EXPECT_EQ(RequestCount(lines), 0u);

@@ -409,7 +409,9 @@ TEST_F(HeadlessWindowSystemTest, NativeWidgetsRaiseEventsForUserActionsAndFocusM
     box->SetEvents({[&] { events.push_back("changed " + box->Text()); },
                     [&](int k) { events.push_back("key " + std::to_string(k)); },
                     [&] { events.push_back("got"); }, [&] { events.push_back("lost"); }});
-    list->SetEvents({[&] { events.push_back("selected"); }, {}, [&] { events.push_back("double"); }});
+    list->SetEvents({[&](const std::string& item) { events.push_back("selected " + item); },
+                     {},
+                     [&](const std::string& item) { events.push_back("double " + item); }});
 
     box->Focus();
     box->SetText("a");
@@ -421,8 +423,10 @@ TEST_F(HeadlessWindowSystemTest, NativeWidgetsRaiseEventsForUserActionsAndFocusM
     auto* headlessList = system.ListBoxes().at(0);
     headlessList->UserDoubleClick(2);
     system.EditBoxes().at(0)->UserPressKey(13);
-    EXPECT_EQ(events, (std::vector<std::string>{"got", "changed a", "lost", "selected", "double", "key 13"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"got", "changed a", "lost", "selected y", "double y", "key 13"}));
     EXPECT_EQ(list->Selected(), 2);
+    EXPECT_TRUE(list->HasFocus());
     EXPECT_EQ(list->Item(3), "");
 
     list.reset();
