@@ -26,6 +26,7 @@ keywords=build/release/bench/searchd_keywords
 work=$(mktemp -d)
 server=
 cleanup() {
+  set +e  # a process that has gone already must not keep the rest running
   [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
   rm -rf "$work"
 }

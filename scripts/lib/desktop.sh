@@ -42,9 +42,10 @@ bind_keys_for() { # text
   done
 }
 
+# Safe to call when either has gone already.
 stop_virtual_display() {
-  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  if [ -n "${WM_PID:-}" ]; then kill "$WM_PID" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   WM_PID= XVFB_PID=
 }
 
@@ -205,4 +206,48 @@ save_first_episode() { # path
 
 screenshot() { # file
   import -window root "$1"
+}
+
+# The surroundings of a desktop test: a work folder ($work) that goes with the test, the virtual
+# display (of the given size) and searchd on a free port ($port). When the test ends the program
+# ($program_pid, see start_program) and the service are stopped and all of it goes. `fail` says
+# why, keeps a screenshot at the given path and ends the test. Without Xvfb the test is skipped
+# (exit 77).
+begin_desktop_test() { # searchd failure-screenshot [WIDTHxHEIGHT]
+  command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+  work=$(mktemp -d)
+  FAILURE_SHOT=$2
+  mkdir -p "$(dirname "$FAILURE_SHOT")"
+  trap end_desktop_test EXIT
+  trap "exit 1" TERM INT
+  start_virtual_display ${3:+"$3"} || fail "no virtual display"
+  port=$(free_port)
+  "$1" --port "$port" --db "$work/catalogue.db" >"$work/searchd.log" 2>&1 &
+  service_pid=$!
+  wait_for_service "127.0.0.1:$port" || fail "searchd did not start"
+}
+
+end_desktop_test() {
+  set +e  # a process that has gone already must not keep the rest running
+  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
+  [ -n "${service_pid:-}" ] && kill "$service_pid" 2>/dev/null
+  stop_virtual_display
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+
+fail() {
+  echo "FAILED: $*"
+  screenshot "$FAILURE_SHOT" 2>/dev/null && echo "screen at the failure: $FAILURE_SHOT"
+  exit 1
+}
+
+# Starts the program against the test's searchd, with a home of its own in the work folder, and
+# waits for its window.
+start_program() { # searcher
+  export SEARCHER_SERVICE_HOST="127.0.0.1:$port" SEARCHER_SUGGEST_HOST="127.0.0.1:$port"
+  export HOME="$work" XDG_DATA_HOME="$work/data" GSETTINGS_BACKEND=memory
+  "$1" >"$work/searcher.log" 2>&1 &
+  program_pid=$!
+  wait_for_window || fail "no window"
 }

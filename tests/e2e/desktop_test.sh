@@ -15,29 +15,6 @@ searcher=$1 searchd=$2 artifacts=$3
 export SCALE=${4:-1} GDK_SCALE=${4:-1}
 . "$(dirname "$0")/../../scripts/lib/desktop.sh"
 
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 77
-fi
-
-work=$(mktemp -d)
-mkdir -p "$artifacts"
-cleanup() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-  [ -n "${service_pid:-}" ] && kill "$service_pid" 2>/dev/null
-  stop_virtual_display
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-
-fail() {
-  echo "FAILED: $*"
-  screenshot "$artifacts/failure.png" 2>/dev/null && echo "screen at the failure: $artifacts/failure.png"
-  exit 1
-}
-
 # How many device pixels of a rectangle of the window in the screenshot (in the program's pixels)
 # differ from the rectangle made of one device pixel of each of its pixels, enlarged: none for a
 # flat fill, and none for anything drawn at scale 1 and enlarged.
@@ -61,19 +38,11 @@ check_density() { # screenshot of the window
   [ "$count" -eq 0 ] || fail "the empty episode list is no flat fill ($count device pixels differ)"
 }
 
-start_virtual_display "$((1280 * SCALE))x$((800 * SCALE))"
+begin_desktop_test "$searchd" "$artifacts/failure.png" "$((1280 * SCALE))x$((800 * SCALE))"
 keyword="寒江"
 bind_keys_for "$keyword" || fail "the keyboard map takes no keys for \"$keyword\""
-port=$(free_port)
-"$searchd" --port "$port" --db "$work/catalogue.db" >"$work/searchd.log" 2>&1 &
-service_pid=$!
-wait_for_service "127.0.0.1:$port" || fail "searchd did not start"
-
-export SEARCHER_SERVICE_HOST="127.0.0.1:$port" SEARCHER_SUGGEST_HOST="127.0.0.1:$port"
-export HOME="$work" XDG_DATA_HOME="$work/data" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
-"$searcher" >"$work/searcher.log" 2>&1 &
-program_pid=$!
-wait_for_window || fail "no window"
+export NO_AT_BRIDGE=1
+start_program "$searcher"
 [ "$WIDTH x $HEIGHT" = "$((685 * SCALE)) x $((525 * SCALE))" ] || fail "window is $WIDTH x $HEIGHT"
 icons=$(xprop -len 1000000 -id "$WIN" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 [ "$icons" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) " ] ||
