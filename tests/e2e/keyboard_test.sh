@@ -2,44 +2,19 @@
 # The program on a desktop driven by keys alone: searcher and searchd under Xvfb with openbox, and
 # xdotool pressing keys, never the mouse. Tab into the keyword box, type a keyword, Enter; Tab to the
 # film list, Down, Enter lists the episodes; Tab, Down, Shift+F10 opens the episode menu at the row,
-# whose copy item, chosen with the arrows and Enter, puts the link on the clipboard; the Menu key opens
-# it too and Escape closes it; End and Ctrl+C copy the last episode's link. Then the rest of the Tab order
-# (the two links, and around again to the keyword box, the search button and the source buttons),
-# Shift+Tab back, and Ctrl+L and Alt+D into the keyword box.
+# whose copy item, chosen with the arrows and Enter, puts the link on the clipboard; the Menu key
+# opens the menu too and Escape closes it; End and Ctrl+C copy the last episode's link. Then the rest
+# of the Tab order (the two links, and around again to the keyword box, the search button and the
+# source buttons), Shift+Tab back, and Ctrl+L and Alt+D into the keyword box.
 #
-# Every move of the focus must change the window's picture (the focused control shows its mark); a
-# picture of the window at each stop is kept in the artifacts folder as focus-NN-STOP.png.
+# Every move of the focus must change the picture of the control that gets it (its focus mark); the
+# window's picture at each stop is kept in the artifacts folder as focus-NN-STOP.png.
 #
 # usage: keyboard_test.sh SEARCHER SEARCHD ARTIFACTS-FOLDER
 # Exits 77 (skipped) only when the X server program is not installed.
 set -euo pipefail
 searcher=$1 searchd=$2 artifacts=$3
 . "$(dirname "$0")/../../scripts/lib/desktop.sh"
-
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 77
-fi
-
-work=$(mktemp -d)
-mkdir -p "$artifacts"
-rm -f "$artifacts"/focus-*.png
-cleanup() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-  [ -n "${service_pid:-}" ] && kill "$service_pid" 2>/dev/null
-  stop_virtual_display
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap "exit 1" TERM INT
-
-fail() {
-  echo "FAILED: $*"
-  screenshot "$artifacts/keyboard-failure.png" 2>/dev/null &&
-    echo "screen at the failure: $artifacts/keyboard-failure.png"
-  exit 1
-}
 
 window_shot() { # file
   import -window root -crop "${WIDTH}x${HEIGHT}+${OX}+${OY}" +repage "$1"
@@ -101,19 +76,12 @@ first_episode="255 120 430 22"
 microblog_link="522 496 90 22"
 update_link="614 496 68 22"
 
-start_virtual_display
+rm -f "$artifacts"/focus-*.png
+begin_desktop_test "$searchd" "$artifacts/keyboard-failure.png"
 keyword="寒江"
 bind_keys_for "$keyword" || fail "the keyboard map takes no keys for \"$keyword\""
-port=$(free_port)
-"$searchd" --port "$port" --db "$work/catalogue.db" >"$work/searchd.log" 2>&1 &
-service_pid=$!
-wait_for_service "127.0.0.1:$port" || fail "searchd did not start"
-
-export SEARCHER_SERVICE_HOST="127.0.0.1:$port" SEARCHER_SUGGEST_HOST="127.0.0.1:$port"
-export HOME="$work" XDG_DATA_HOME="$work/data" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
-"$searcher" >"$work/searcher.log" 2>&1 &
-program_pid=$!
-wait_for_window || fail "no window"
+export NO_AT_BRIDGE=1
+start_program "$searcher"
 # The window starts with the keyboard on itself (the keyword box shows its hint): the first Tab puts
 # it in the keyword box.
 sleep 0.5
