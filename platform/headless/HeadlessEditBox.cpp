@@ -11,17 +11,11 @@ HeadlessEditBox::~HeadlessEditBox() {
     onDestroy_(this);
 }
 
-void HeadlessEditBox::Focus() {
-    focus_(this);
-    allSelected_ = true;
-}
-
 void HeadlessEditBox::SetText(const std::string& text) {
     if (text == text_) {
         return;
     }
     text_ = text;
-    allSelected_ = false;
     if (events_.textChanged) {
         events_.textChanged();
     }

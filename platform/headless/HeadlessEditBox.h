@@ -23,15 +23,13 @@ class HeadlessEditBox final : public ui::EditBox, public HeadlessWidget {
     void Move(const ui::Rect& rect) override { options_.rect = rect; }
     void Show(bool visible) override { options_.visible = visible; }
     bool Visible() const override { return options_.visible; }
-    void Focus() override;
+    void Focus() override { focus_(this); }
 
     ui::Hwnd Parent() const override { return parent_; }
     ui::Rect Bounds() const override { return options_.rect; }
     void FocusGained() override;
     void FocusLost() override;
     bool HasFocus() const { return hasFocus_; }
-    // Whether the whole text is selected (by Focus, until the text changes).
-    bool AllSelected() const { return allSelected_; }
     const ui::EditBoxOptions& Options() const { return options_; }
 
     // The user replaces the text (typing, pasting, a committed input-method text) or presses a key.
@@ -46,7 +44,6 @@ class HeadlessEditBox final : public ui::EditBox, public HeadlessWidget {
     ui::EditBoxEvents events_;
     std::string text_;
     bool hasFocus_ = false;
-    bool allSelected_ = false;
 };
 
 }  // namespace platform::headless

@@ -145,13 +145,19 @@ list_first_film() {
   return 1
 }
 
+# True while one of the program's popup menus is shown.
+menu_shown() {
+  local window
+  for window in $(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+  done
+  return 1
+}
+
 # Waits up to 10 s for the program's popup menu to be shown (it has the keyboard by then).
 wait_for_menu() {
-  local window
   for _ in $(seq 100); do
-    for window in $(xdotool search --onlyvisible --class '^searcher$' 2>/dev/null); do
-      xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
-    done
+    menu_shown && return 0
     sleep 0.1
   done
   echo "no popup menu appeared" >&2
