@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "searchd/IndexWords.h"
 #include "searchd/SqliteConnection.h"
 #include "searchd/SqliteStatement.h"
 #include "searchd/TitleIndexText.h"
@@ -10,11 +11,18 @@ namespace searchd {
 namespace {
 
 // ?2 selects the titles: 1 with QVOD links, 2 with Baidu Player links, 0 any title.
+// A keyword of one word is searched in the index of words, a longer one in the index of pairs.
 constexpr std::string_view kSearchTitles = R"sql(
 SELECT t.code, t.title, t.year FROM title_index JOIN titles t ON t.code = title_index.rowid
 WHERE title_index MATCH ?1
   AND (?2 = 0 OR (?2 = 1 AND t.has_qvod) OR (?2 = 2 AND t.has_bdhd))
 ORDER BY title_index.rowid LIMIT ?3
+)sql";
+constexpr std::string_view kSearchPairs = R"sql(
+SELECT t.code, t.title, t.year FROM pair_index JOIN titles t ON t.code = pair_index.rowid
+WHERE pair_index MATCH ?1
+  AND (?2 = 0 OR (?2 = 1 AND t.has_qvod) OR (?2 = 2 AND t.has_bdhd))
+ORDER BY pair_index.rowid LIMIT ?3
 )sql";
 
 constexpr std::string_view kEpisodes =
@@ -46,6 +54,8 @@ class ResetWhenDone {
 Catalogue::Catalogue(const std::filesystem::path& file)
     : db_(std::make_unique<SqliteConnection>(file, SqliteConnection::Mode::kReadOnly)),
       searchTitles_(std::make_unique<SqliteStatement>(*db_, kSearchTitles)),
+      searchPairs_(std::make_unique<SqliteStatement>(*db_, kSearchPairs)),
+      words_(std::make_unique<IndexWords>(*db_)),
       episodes_(std::make_unique<SqliteStatement>(*db_, kEpisodes)),
       cast_(std::make_unique<SqliteStatement>(*db_, kCast)) {}
 
@@ -70,9 +80,20 @@ void Catalogue::CollectTitles(SqliteStatement& statement, const std::string& que
     }
 }
 
+void Catalogue::CollectPhrase(std::string_view keyword, bool atStart, int64_t flags, size_t limit,
+                              std::vector<TitleHit>& hits) {
+    const std::vector<std::string> words = words_->Of(SpacedForIndex(keyword));
+    if (words.size() >= 2) {
+        CollectTitles(*searchPairs_, PairPhraseQuery(words, atStart), flags, limit, hits);
+    } else {
+        CollectTitles(*searchTitles_, atStart ? StartsWithQuery(keyword) : ContainsQuery(keyword), flags,
+                      limit, hits);
+    }
+}
+
 std::vector<TitleHit> Catalogue::Search(std::string_view keyword, Player player, size_t limit) {
     std::vector<TitleHit> hits;
-    CollectTitles(*searchTitles_, ContainsQuery(keyword), PlayerFlag(player), limit, hits);
+    CollectPhrase(keyword, false, PlayerFlag(player), limit, hits);
     return hits;
 }
 
@@ -99,9 +120,9 @@ EpisodeList Catalogue::Episodes(int64_t code, Player player) {
 
 std::vector<std::string> Catalogue::Suggest(std::string_view keyword, size_t limit) {
     std::vector<TitleHit> hits;
-    CollectTitles(*searchTitles_, StartsWithQuery(keyword), 0, limit, hits);
+    CollectPhrase(keyword, true, 0, limit, hits);
     // The second query may find the first one's titles again; ask for enough to fill the list anyway.
-    CollectTitles(*searchTitles_, ContainsQuery(keyword), 0, limit + hits.size(), hits);
+    CollectPhrase(keyword, false, 0, limit + hits.size(), hits);
     std::vector<std::string> titles;
     for (TitleHit& hit : hits) {
         if (titles.size() == limit) {

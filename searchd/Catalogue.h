@@ -11,6 +11,7 @@
 
 namespace searchd {
 
+class IndexWords;
 class SqliteConnection;
 class SqliteStatement;
 
@@ -47,9 +48,14 @@ class Catalogue {
     // Runs one title-index query; a query the full-text engine rejects finds nothing.
     void CollectTitles(SqliteStatement& statement, const std::string& query, int64_t flags, size_t limit,
                        std::vector<TitleHit>& hits);
+    // Runs the query matching the keyword as a phrase, in whichever index answers it.
+    void CollectPhrase(std::string_view keyword, bool atStart, int64_t flags, size_t limit,
+                       std::vector<TitleHit>& hits);
 
     std::unique_ptr<SqliteConnection> db_;
     std::unique_ptr<SqliteStatement> searchTitles_;
+    std::unique_ptr<SqliteStatement> searchPairs_;
+    std::unique_ptr<IndexWords> words_;
     std::unique_ptr<SqliteStatement> episodes_;
     std::unique_ptr<SqliteStatement> cast_;
 };

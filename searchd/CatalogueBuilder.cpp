@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "searchd/IndexWords.h"
 #include "searchd/SqliteConnection.h"
 #include "searchd/SqliteStatement.h"
 #include "searchd/TitleIndexText.h"
@@ -11,7 +12,7 @@ namespace searchd {
 namespace {
 
 // Raised whenever the schema or what the index stores changes, so that older databases are built again.
-constexpr int64_t kSchemaVersion = 3;
+constexpr int64_t kSchemaVersion = 4;
 
 // The file is only renamed into place once complete, so it needs no rollback journal while it is built.
 //
@@ -19,6 +20,9 @@ constexpr int64_t kSchemaVersion = 3;
 // title holding any word that starts so before it hands out the first, which for a short prefix ("The",
 // one Chinese character) is half the catalogue; with one it reads the titles in code order and stops at
 // the limit. Longer prefixes start few enough words to be gathered quickly.
+//
+// The pair index (see TitleIndexText.h) takes its words as they are given, the joiner included; a
+// pair's last word is a prefix too, but one pair starts few enough others to need no index of prefixes.
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = OFF;
 CREATE TABLE titles(
@@ -35,6 +39,7 @@ CREATE TABLE episodes(
     link TEXT NOT NULL,
     PRIMARY KEY (code, player, number)) WITHOUT ROWID;
 CREATE VIRTUAL TABLE title_index USING fts5(spaced, content='', tokenize='unicode61', prefix='1 2 3');
+CREATE VIRTUAL TABLE pair_index USING fts5(pairs, content='', tokenize="ascii tokenchars '_'");
 CREATE TABLE source(size INTEGER NOT NULL, modified INTEGER NOT NULL, schema INTEGER NOT NULL);
 )sql";
 
@@ -44,6 +49,8 @@ class Inserter {
     explicit Inserter(SqliteConnection& db)
         : title_(db, "INSERT INTO titles VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
           index_(db, "INSERT INTO title_index(rowid, spaced) VALUES (?1, ?2)"),
+          pairs_(db, "INSERT INTO pair_index(rowid, pairs) VALUES (?1, ?2)"),
+          words_(db),
           episode_(db, "INSERT INTO episodes VALUES (?1, ?2, ?3, ?4)") {}
 
     void Add(const CatalogueEntry& entry) {
@@ -55,10 +62,15 @@ class Inserter {
         title_.Bind(6, int64_t{!entry.bdhd.empty()});
         title_.Step();
         title_.Reset();
+        const std::string spaced = SpacedForIndex(entry.title);
         index_.Bind(1, entry.code);
-        index_.Bind(2, SpacedForIndex(entry.title));
+        index_.Bind(2, spaced);
         index_.Step();
         index_.Reset();
+        pairs_.Bind(1, entry.code);
+        pairs_.Bind(2, PairedForIndex(words_.Of(spaced)));
+        pairs_.Step();
+        pairs_.Reset();
         for (const auto& [player, links] : {std::pair{"qvod", &entry.qvod}, std::pair{"bdhd", &entry.bdhd}}) {
             for (size_t i = 0; i < links->size(); ++i) {
                 episode_.Bind(1, entry.code);
@@ -74,6 +86,8 @@ class Inserter {
   private:
     SqliteStatement title_;
     SqliteStatement index_;
+    SqliteStatement pairs_;
+    IndexWords words_;
     SqliteStatement episode_;
 };
 
@@ -134,6 +148,7 @@ void CatalogueBuilder::Build(const Feed& feed, const std::filesystem::path& file
             }
             db.Execute("COMMIT");
             db.Execute("INSERT INTO title_index(title_index) VALUES ('optimize')");
+            db.Execute("INSERT INTO pair_index(pair_index) VALUES ('optimize')");
         }
         std::filesystem::rename(partial, file);
         RemoveWithJournal(partial);

@@ -7,6 +7,11 @@
 namespace searchd {
 namespace {
 
+// Joins the two words of a pair. The word splitter never keeps it inside a word; the pair index is told
+// to, and needs nothing more, since a pair is made of words already split, lower-cased and stripped of
+// diacritics, which hold letters and digits only.
+constexpr char kPairJoiner = '_';
+
 // Scripts written without spaces between words: CJK radicals and symbols through Hangul, the CJK
 // compatibility forms, the full-width forms and the supplementary ideographs.
 bool IsCjk(char32_t c) {
@@ -74,6 +79,23 @@ std::string SpacedForIndex(std::string_view utf8) {
 
 std::string ContainsQuery(std::string_view keyword) {
     return PhraseQuery(keyword);
+}
+
+std::string PairedForIndex(const std::vector<std::string>& words) {
+    std::string pairs;
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (i > 1) {
+            pairs += ' ';
+        }
+        pairs += words[i - 1];
+        pairs += kPairJoiner;
+        pairs += words[i];
+    }
+    return pairs;
+}
+
+std::string PairPhraseQuery(const std::vector<std::string>& words, bool atStart) {
+    return std::string(atStart ? "^" : "") + '"' + PairedForIndex(words) + "\"*";
 }
 
 std::string StartsWithQuery(std::string_view keyword) {

@@ -6,10 +6,15 @@
 #include <sstream>
 
 #include "FixtureCatalogue.h"
+#include "bench/KeywordDraw.h"
 #include "searchd/CatalogueBuilder.h"
 #include "searchd/CatalogueDatabase.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CatalogueGenerator.h"
+#include "searchd/IndexWords.h"
+#include "searchd/SqliteConnection.h"
+#include "searchd/SqliteStatement.h"
+#include "searchd/TitleIndexText.h"
 
 namespace searchd {
 namespace {
@@ -102,6 +107,110 @@ TEST_F(CatalogueTest, SuggestionsPutTitlesStartingWithTheKeywordFirst) {
     ASSERT_EQ(stars.size(), 10u);
     EXPECT_EQ(stars.front(), "Star 1");
     EXPECT_TRUE(catalogue_.Suggest("", 10).empty());
+}
+
+// The titles a full-text query finds in one of the catalogue's indexes, in code order; nothing for a
+// query the engine rejects, as for a search.
+std::vector<int64_t> Matches(SqliteConnection& db, const std::string& index, const std::string& query) {
+    std::vector<int64_t> codes;
+    if (query.empty()) {
+        return codes;
+    }
+    SqliteStatement select(db, "SELECT rowid FROM " + index + " WHERE " + index + " MATCH ?1 ORDER BY rowid");
+    select.Bind(1, query);
+    try {
+        while (select.Step()) {
+            codes.push_back(select.ColumnInt(0));
+        }
+    } catch (const SqliteError&) {
+        codes.clear();
+    }
+    return codes;
+}
+
+// A keyword of two or more words is searched as the phrase of its pairs of words; that must find
+// exactly the titles the phrase of its words finds, anywhere in the title and at its start. Returns
+// how many of the keywords found anything, so that a caller can see the comparison was not empty.
+size_t ExpectPairsFindWhatWordsFind(const std::filesystem::path& database,
+                                    const std::vector<std::string>& keywords) {
+    SqliteConnection db(database, SqliteConnection::Mode::kReadOnly);
+    const IndexWords words(db);
+    size_t found = 0;
+    for (const std::string& keyword : keywords) {
+        const std::vector<std::string> split = words.Of(SpacedForIndex(keyword));
+        if (split.size() < 2) {
+            continue;
+        }
+        const std::vector<int64_t> anywhere = Matches(db, "title_index", ContainsQuery(keyword));
+        EXPECT_EQ(Matches(db, "pair_index", PairPhraseQuery(split, false)), anywhere) << keyword;
+        EXPECT_EQ(Matches(db, "pair_index", PairPhraseQuery(split, true)),
+                  Matches(db, "title_index", StartsWithQuery(keyword)))
+            << keyword;
+        found += anywhere.empty() ? 0 : 1;
+    }
+    return found;
+}
+
+TEST_F(CatalogueTest, PhrasesOfPairsFindWhatPhrasesOfWordsFind) {
+    const std::vector<std::string> keywords = {
+        "流浪 地球",
+        "流浪地球",
+        "地球脉",
+        "流浪者之",
+        "大地",
+        "球 脉动",  // CJK, spaced or not
+        "The Wandering Earth",
+        "the wandering e",
+        "THE WAN",
+        "wandering earth",
+        "earth wandering",  // Latin
+        "Star 1",
+        "star 11",
+        "star 12 ",
+        "Star 1 2",
+        "sta 1",  // digits, a cut word
+        "The w",
+        "The wa",
+        "The wan",
+        "The wand",  // last prefixes 1-4
+        "流浪地",
+        "流浪地球 The",
+        "Earth 流浪",  // mixed scripts
+        "Tom & Jerry",
+        "tom&jerry",
+        "Tom \"&\" Jerry",
+        "\"Tom Jerry\"",
+        "tom, jerry!",  // quotes, punctuation
+        "Café Society",
+        "cafe soc",
+        "CAFÉ S",
+        "Café\tSociety",  // diacritics, a tab
+        "none such",
+        "流浪 银河",
+        "Jerry Tom",  // nothing found
+    };
+    EXPECT_GT(ExpectPairsFindWhatWordsFind(database_.File(), keywords), 15u);
+}
+
+// Keywords as people type them, from a generated catalogue's titles: the beginnings of titles and the
+// same without their first word, so that phrases are found inside titles as well.
+TEST(CatalogueIndexes, PhrasesOfPairsFindWhatPhrasesOfWordsFindInAGeneratedCatalogue) {
+    testing::TempFolder folder;
+    const std::filesystem::path database = folder.Path() / "catalogue.db";
+    const std::vector<CatalogueEntry> entries = GenerateCatalogue(20000, 20121108);
+    CatalogueBuilder::Build(entries, database);
+    std::vector<std::string> titles;
+    for (const CatalogueEntry& entry : entries) {
+        titles.push_back(entry.title);
+    }
+    std::vector<std::string> keywords = bench_support::DrawKeywords(titles, 1500, 7);
+    for (size_t i = 0, drawn = keywords.size(); i < drawn; ++i) {
+        const size_t space = keywords[i].find(' ');
+        if (space != std::string::npos) {
+            keywords.push_back(keywords[i].substr(space + 1));
+        }
+    }
+    EXPECT_GT(ExpectPairsFindWhatWordsFind(database, keywords), 1000u);
 }
 
 TEST(CatalogueFile, RejectsLinesThatWouldBreakTheReplies) {
