@@ -21,8 +21,9 @@ constexpr int64_t kSchemaVersion = 4;
 // one Chinese character) is half the catalogue; with one it reads the titles in code order and stops at
 // the limit. Longer prefixes start few enough words to be gathered quickly.
 //
-// The pair index (see TitleIndexText.h) takes its words as they are given, the joiner included; a
-// pair's last word is a prefix too, but one pair starts few enough others to need no index of prefixes.
+// The pair index (see TitleIndexText.h) takes its words as they are given, the joiner included. A
+// pair's last word is a prefix too; the pairs of two Chinese characters ("流_浪", three characters) are
+// the ones common enough to need an index of prefixes, longer pairs start few enough others.
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = OFF;
 CREATE TABLE titles(
@@ -39,7 +40,7 @@ CREATE TABLE episodes(
     link TEXT NOT NULL,
     PRIMARY KEY (code, player, number)) WITHOUT ROWID;
 CREATE VIRTUAL TABLE title_index USING fts5(spaced, content='', tokenize='unicode61', prefix='1 2 3');
-CREATE VIRTUAL TABLE pair_index USING fts5(pairs, content='', tokenize="ascii tokenchars '_'");
+CREATE VIRTUAL TABLE pair_index USING fts5(pairs, content='', tokenize="ascii tokenchars '_'", prefix='3');
 CREATE TABLE source(size INTEGER NOT NULL, modified INTEGER NOT NULL, schema INTEGER NOT NULL);
 )sql";
 
