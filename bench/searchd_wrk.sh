@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Loads searchd with wrk on the shipped catalogue and on a generated catalogue of 100 000 titles:
+# Loads searchd with wrk on the shipped catalogue and on a generated catalogue (100 000 titles unless
+# told otherwise):
 # each request mix at each number of connections. The mixes: searchvod (a cycle of 16 keywords, all
 # cache hits after the first round), zipf and uniform (searchvod with 5 000 keywords drawn from the
 # catalogue's titles as people type them, the most popular drawn by Zipf's law or all alike; see
@@ -10,6 +11,10 @@
 #   bench/searchd_wrk.sh [seconds per run, default 10] [connections, default "1 8 64"]
 #                        [mixes, default "searchvod zipf uniform suggest page"]
 #                        [searchd options, e.g. "--cache-bytes 0" for the figures without the cache]
+#                        [titles of the generated catalogue, default 100000]
+#
+# The data files and databases go to a temporary folder under $TMPDIR (a million titles take 2.3 GB,
+# so point TMPDIR at a disk with room).
 #
 # Each line gives the figures of one run, the service's resident memory after it, and how long the
 # service's threads waited for a processor (run-queue time per request, from schedstat). How busy
@@ -21,6 +26,7 @@ seconds=${1:-10}
 connection_counts=${2:-1 8 64}
 mixes=${3:-searchvod zipf uniform suggest page}
 read -r -a options <<< "${4:-}"
+titles=${5:-100000}
 bin=build/release/searchd
 keywords=build/release/bench/searchd_keywords
 work=$(mktemp -d)
@@ -36,7 +42,7 @@ rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 # Nanoseconds the process's threads have spent waiting on a run queue.
 run_queue_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ total += $2 } END { printf "%.0f", total }'; }
 
-"$bin/searchd_make_catalogue" 100000 20121108 > "$work/large.txt"
+"$bin/searchd_make_catalogue" "$titles" 20121108 > "$work/large.txt"
 port=18190
 for catalogue in shipped large; do
   data=searchd/catalogue.txt

@@ -11,9 +11,14 @@ namespace searchd {
 namespace {
 
 // Raised whenever the schema or what the index stores changes, so that older databases are built again.
-constexpr int64_t kSchemaVersion = 2;
+constexpr int64_t kSchemaVersion = 3;
 
 // The file is only renamed into place once complete, so it needs no rollback journal while it is built.
+//
+// A search's last word is a prefix. Without an index of prefixes the full-text engine gathers every
+// title holding any word that starts so before it hands out the first, which for a short prefix ("The",
+// one Chinese character) is half the catalogue; with one it reads the titles in code order and stops at
+// the limit. Longer prefixes start few enough words to be gathered quickly.
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = OFF;
 CREATE TABLE titles(
@@ -29,7 +34,7 @@ CREATE TABLE episodes(
     number INTEGER NOT NULL,
     link TEXT NOT NULL,
     PRIMARY KEY (code, player, number)) WITHOUT ROWID;
-CREATE VIRTUAL TABLE title_index USING fts5(spaced, content='', tokenize='unicode61');
+CREATE VIRTUAL TABLE title_index USING fts5(spaced, content='', tokenize='unicode61', prefix='1 2 3');
 CREATE TABLE source(size INTEGER NOT NULL, modified INTEGER NOT NULL, schema INTEGER NOT NULL);
 )sql";
 

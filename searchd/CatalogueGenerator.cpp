@@ -127,11 +127,9 @@ std::vector<std::string> Links(std::string_view prefix, const std::string& title
 
 }  // namespace
 
-std::vector<CatalogueEntry> GenerateCatalogue(size_t titles, uint64_t seed) {
+void GenerateCatalogue(size_t titles, uint64_t seed, const EntrySink& add) {
     SplitMix64 random(seed);
     std::unordered_map<std::string, int> sequels;
-    std::vector<CatalogueEntry> entries;
-    entries.reserve(titles);
     for (size_t i = 0; i < titles; ++i) {
         CatalogueEntry entry;
         entry.code = static_cast<int64_t>(1001 + i);
@@ -146,8 +144,14 @@ std::vector<CatalogueEntry> GenerateCatalogue(size_t titles, uint64_t seed) {
         if (players > 40) {
             entry.bdhd = Links("bdhd://", entry.title, series, random);
         }
-        entries.push_back(std::move(entry));
+        add(entry);
     }
+}
+
+std::vector<CatalogueEntry> GenerateCatalogue(size_t titles, uint64_t seed) {
+    std::vector<CatalogueEntry> entries;
+    entries.reserve(titles);
+    GenerateCatalogue(titles, seed, [&entries](const CatalogueEntry& entry) { entries.push_back(entry); });
     return entries;
 }
 

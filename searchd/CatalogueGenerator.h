@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "searchd/CatalogueEntry.h"
+#include "searchd/CatalogueFile.h"
 
 namespace searchd {
 
+// Hands each entry to add as it is made, so that a catalogue of any size is written in little memory.
+void GenerateCatalogue(size_t titles, uint64_t seed, const EntrySink& add);
 std::vector<CatalogueEntry> GenerateCatalogue(size_t titles, uint64_t seed);
 
 }  // namespace searchd

@@ -7,6 +7,7 @@
 
 #include "FixtureCatalogue.h"
 #include "searchd/CatalogueBuilder.h"
+#include "searchd/CatalogueDatabase.h"
 #include "searchd/CatalogueFile.h"
 #include "searchd/CatalogueGenerator.h"
 
@@ -49,6 +50,21 @@ TEST_F(CatalogueTest, SearchFindsPhrasesAnywhereInTheTitle) {
         {std::string("Tom\0Jerry", 9), Player::kQvod, {15}},  // so does a control character
         {"流浪\t地球", Player::kQvod, {12}},
         {"none such", Player::kQvod, {}},
+        // Prefixes of every length, the short ones answered from an index of prefixes, the long ones
+        // from the words themselves.
+        {"t", Player::kQvod, {13, 15}},  // The, Tom
+        {"TH", Player::kQvod, {13}},
+        {"the", Player::kQvod, {13}},
+        {"the w", Player::kQvod, {13}},
+        {"wande", Player::kQvod, {13}},
+        {"wanderings", Player::kQvod, {}},
+        {"s", Player::kBdhd, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}},
+        {"sta", Player::kBdhd, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112}},
+        {"star 1", Player::kBdhd, {101, 110, 111, 112}},  // 1, 10, 11, 12
+        {"star 11", Player::kBdhd, {111}},
+        {"caf", Player::kQvod, {17}},
+        {"地", Player::kBdhd, {12, 14, 18}},
+        {"流浪者", Player::kQvod, {16}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Codes(catalogue_.Search(c.keyword, c.player, 100)), c.codes) << c.keyword;
@@ -169,6 +185,30 @@ TEST(CatalogueBuilder, AFailedBuildLeavesNoFileBehind) {
     const std::filesystem::path target = folder.Path() / "missing-folder" / "catalogue.db";
     EXPECT_THROW(CatalogueBuilder::Build(testing::FixtureEntries(), target), std::exception);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// A database built by an older searchd may lack what searches now rely on (an index of prefixes), so
+// it is built again from the same data file; a current one is kept.
+TEST(CatalogueDatabase, ADatabaseOfAnOlderSchemaIsBuiltAgain) {
+    testing::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "catalogue.txt";
+    const std::filesystem::path database = folder.Path() / "catalogue.db";
+    testing::WriteFixtureDataFile(data);
+    const std::optional<SourceStamp> current = SourceStamp::Of(data);
+    ASSERT_TRUE(current);
+    SourceStamp older = *current;
+    older.schema -= 1;
+    CatalogueBuilder::Build([](const EntrySink&) {}, database, older);
+
+    std::ostringstream log;
+    CatalogueDatabase::Prepare(data, database, log);
+    EXPECT_NE(log.str().find("building"), std::string::npos);
+    EXPECT_EQ(SourceStamp::RecordedIn(database), current);
+    EXPECT_EQ(Codes(Catalogue(database).Search("wand", Player::kQvod, 10)), std::vector<int64_t>{13});
+
+    std::ostringstream again;
+    CatalogueDatabase::Prepare(data, database, again);
+    EXPECT_EQ(again.str(), "");
 }
 
 }  // namespace

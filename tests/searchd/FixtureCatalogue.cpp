@@ -1,8 +1,10 @@
 #include "FixtureCatalogue.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "searchd/CatalogueBuilder.h"
+#include "searchd/CatalogueFile.h"
 
 namespace searchd::testing {
 namespace {
@@ -74,6 +76,13 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteFixtureDataFile(const std::filesystem::path& file) {
+    std::ofstream out(file);
+    for (const CatalogueEntry& entry : FixtureEntries()) {
+        WriteCatalogueEntry(out, entry);
+    }
 }
 
 FixtureDatabase::FixtureDatabase() : file_(folder_.Path() / "catalogue.db") {

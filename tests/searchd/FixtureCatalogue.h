@@ -19,6 +19,9 @@ namespace searchd::testing {
 // 101..112 "Star 1" .. "Star 12" (Baidu).
 std::vector<CatalogueEntry> FixtureEntries();
 
+// Writes the fixture catalogue as a data file.
+void WriteFixtureDataFile(const std::filesystem::path& file);
+
 inline constexpr const char* kWanderingEarthLinks =
     "qvod://1048576|0123456789ABCDEF0123456789ABCDEF01234567|流浪地球 第01集.rmvb|"
     "$$qvod://2500000000|89ABCDEF0123456789ABCDEF0123456789ABCDEF|流浪地球 第02集.rmvb|"

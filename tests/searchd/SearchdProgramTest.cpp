@@ -130,12 +130,7 @@ mode_t ModeOf(const std::filesystem::path& path) {
 
 class SearchdProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::ofstream out(data_);
-        for (const CatalogueEntry& entry : testing::FixtureEntries()) {
-            WriteCatalogueEntry(out, entry);
-        }
-    }
+    void SetUp() override { testing::WriteFixtureDataFile(data_); }
 
     // searchd on the fixture catalogue, with its standard output read by the test.
     testsupport::ChildProcess Start(std::vector<std::string> arguments,
