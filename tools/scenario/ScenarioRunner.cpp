@@ -1,8 +1,10 @@
 #include "tools/scenario/ScenarioRunner.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "tools/scenario/AccessibleDump.h"
 #include "tools/scenario/JsonText.h"
@@ -14,10 +16,38 @@ namespace {
 namespace ui = platform::ui;
 using platform::headless::MouseButton;
 
-const std::map<std::string, int, std::less<>>& KeyCodes() {
+struct KeyPress {
+    int code = 0;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+// A key by its name or its letter, after the modifiers held with it: "Enter", "shift+Tab", "ctrl+L".
+std::optional<KeyPress> ParseKey(std::string_view text) {
     static const std::map<std::string, int, std::less<>> codes{
-        {"Enter", ui::kVkReturn}, {"Down", ui::kVkDown}, {"Up", 38}, {"Escape", 27}};
-    return codes;
+        {"Enter", ui::kVkReturn}, {"Escape", ui::kVkEscape}, {"Tab", ui::kVkTab},
+        {"Space", ui::kVkSpace},  {"Up", ui::kVkUp},         {"Down", ui::kVkDown},
+        {"Left", ui::kVkLeft},    {"Right", ui::kVkRight},   {"Home", ui::kVkHome},
+        {"End", ui::kVkEnd},      {"PageUp", ui::kVkPageUp}, {"PageDown", ui::kVkPageDown},
+        {"Menu", ui::kVkApps},    {"F10", ui::kVkF10}};
+    KeyPress press;
+    for (const auto& [prefix, held] : {std::pair<std::string_view, bool*>{"ctrl+", &press.ctrl},
+                                       {"shift+", &press.shift},
+                                       {"alt+", &press.alt}}) {
+        if (text.starts_with(prefix)) {
+            *held = true;
+            text.remove_prefix(prefix.size());
+        }
+    }
+    if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z') {
+        press.code = text[0];
+    } else if (const auto code = codes.find(text); code != codes.end()) {
+        press.code = code->second;
+    } else {
+        return std::nullopt;
+    }
+    return press;
 }
 
 // What during-request may give while the program waits: the user's input, and looks at the screen.
@@ -209,18 +239,21 @@ std::optional<std::string> ScenarioRunner::Mouse(const ScenarioCommand& command)
     return std::nullopt;
 }
 
+// The key goes where the keyboard is: the native widget that has it, else the window.
 std::optional<std::string> ScenarioRunner::Key(const std::string& name) {
-    const auto code = KeyCodes().find(name);
-    if (code == KeyCodes().end()) {
-        return "unknown key \"" + name + "\" (Enter, Down, Up, Escape)";
+    const std::optional<KeyPress> press = ParseKey(name);
+    if (!press) {
+        return "unknown key \"" + name +
+               "\" (a letter A to Z or Enter, Escape, Tab, Space, Up, Down, Left, " +
+               "Right, Home, End, PageUp, PageDown, Menu, F10, after ctrl+, shift+ or alt+)";
     }
-    if (system_.NativeFocus() == &KeywordBox()) {
-        KeywordBox().UserPressKey(code->second);
-    } else if (system_.NativeFocus() == &SuggestionList()) {
-        SuggestionList().UserPressKey(code->second);
-    } else {
-        return "no native widget has the focus";
-    }
+    system_.SetCtrlDown(press->ctrl);
+    system_.SetShiftDown(press->shift);
+    system_.SetAltDown(press->alt);
+    system_.KeyDown(press->code);
+    system_.SetCtrlDown(false);
+    system_.SetShiftDown(false);
+    system_.SetAltDown(false);
     return std::nullopt;
 }
 
@@ -268,8 +301,8 @@ void ScenarioRunner::GiveWhileWaiting(const ScenarioCommand& command, int line) 
         give();
         return;
     }
-    const auto key = KeyCodes().find(command.text);
-    const int code = command.name == "key" && key != KeyCodes().end() ? key->second : 0;
+    const std::optional<KeyPress> key = command.name == "key" ? ParseKey(command.text) : std::nullopt;
+    const int code = key ? key->code : 0;
     system_.WidgetInput(application_->Main().window, code, give);
 }
 

@@ -77,7 +77,7 @@ TEST_F(SuggestionScenarioTest, EnterInAnEmptyKeywordBoxDoesNothing) {
 }
 
 TEST_F(SuggestionScenarioTest, UnreadableLinesAreReportedAndTheRunGoesOn) {
-    const std::vector<Json> lines = Run("start\nfly 1 2\nclick one two\nkey Tab\ndump\n");
+    const std::vector<Json> lines = Run("start\nfly 1 2\nclick one two\nkey NoSuchKey\ndump\n");
     const std::vector<Json> errors = Events(lines, "error");
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0]["line"], 2);

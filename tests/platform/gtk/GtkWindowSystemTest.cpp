@@ -187,9 +187,7 @@ TEST_F(GtkWindowSystemTest, RunBlockingDrawsButHoldsInputAndTicks) {
         const std::size_t before = received.size();
         display->Run("xdotool mousemove 200 200 click 1");
         clickTakenIn = LoopReachedIdle();
-        const auto deadline = Clock::now() + kDeadline;
-        while ((shown = display->PixelAt(200, 200)) != "#FF0000" && Clock::now() < deadline) {
-        }
+        shown = PixelOnceItIs(200, 200, "#FF0000");
         enteredDuringWork = received.size() != before;
     });
     EXPECT_TRUE(finished);
@@ -296,13 +294,14 @@ TEST_F(GtkWindowSystemTest, DuringAWaitTheFrameMovesAndSizesTheWindow) {
         display->Run("xdotool mouseup 1");
         EXPECT_NE(geometry.find(expected), std::string::npos) << "the window manager says " << geometry;
     };
+    // The window manager places the window before the layer has drawn it there.
     std::string movedShows;
     std::string sizedShows;
     const bool finished = system->RunBlocking([&](std::stop_token) {
         drag(200, 110, 260, 150, "Position: 160,140");
-        movedShows = display->PixelAt(430, 320);
+        movedShows = PixelOnceItIs(430, 320, "#0000FF");
         drag(458, 338, 508, 388, "Geometry: 350x250");
-        sizedShows = display->PixelAt(500, 380);
+        sizedShows = PixelOnceItIs(500, 380, "#0000FF");
     });
     EXPECT_TRUE(finished);
     EXPECT_EQ(movedShows, "#0000FF");

@@ -173,6 +173,16 @@ class GtkWindowSystemTest : public ::testing::Test {
         return buttons;
     }
 
+    // The screen's pixel once it has the colour, or as it is at the deadline; without turning the
+    // loop, so that a worker can wait for what the loop draws.
+    std::string PixelOnceItIs(int x, int y, const std::string& colour) const {
+        const auto deadline = Clock::now() + kDeadline;
+        std::string shown;
+        while ((shown = display->PixelAt(x, y)) != colour && Clock::now() < deadline) {
+        }
+        return shown;
+    }
+
     void Xdotool(const std::string& arguments) { display->Run("xdotool " + arguments); }
 
     testsupport::VirtualDisplay* display = nullptr;
