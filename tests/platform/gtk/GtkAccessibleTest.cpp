@@ -158,11 +158,7 @@ class GtkAccessibleTest : public ::testing::Test {
             GTEST_SKIP() << "Xvfb is not installed";
         }
         ASSERT_FALSE(SharedDisplay::Get().Name().empty()) << "Xvfb did not start";
-        int argc = 1;
-        char name[] = "gtk_tests";
-        char* args[] = {name, nullptr};
-        char** argv = args;
-        system = std::make_unique<GtkWindowSystem>(argc, argv);
+        system = SharedDisplay::StartWindowSystem();
         ui::SetWindowSystem(system.get());
         hwnd = system->CreateWindow({ui::RectFromXYWH(100, 100, 400, 320), "霁桐", true});
         source.nodes = ProgramNodes();

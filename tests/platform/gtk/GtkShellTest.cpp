@@ -51,13 +51,7 @@ class GtkShellTest : public ::testing::Test {
     }
 
     // Starts the window system once the test has registered its programs.
-    void Start() {
-        int argc = 1;
-        char name[] = "gtk_shell_tests";
-        char* args[] = {name, nullptr};
-        char** argv = args;
-        system_ = std::make_unique<GtkWindowSystem>(argc, argv);
-    }
+    void Start() { system_ = SharedDisplay::StartWindowSystem(); }
 
     void TearDown() override { fs::remove_all(root_); }
 

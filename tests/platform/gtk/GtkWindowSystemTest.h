@@ -83,11 +83,7 @@ class GtkWindowSystemTest : public ::testing::Test {
         ASSERT_FALSE(display->Name().empty()) << "Xvfb did not start";
         // Where a fresh display has the pointer: outside every test window.
         Xdotool("mousemove 640 400");
-        int argc = 1;
-        char name[] = "gtk_tests";
-        char* args[] = {name, nullptr};
-        char** argv = args;
-        system = std::make_unique<GtkWindowSystem>(argc, argv);
+        system = SharedDisplay::StartWindowSystem();
         ui::SetWindowSystem(system.get());
     }
 

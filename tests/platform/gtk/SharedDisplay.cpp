@@ -18,4 +18,13 @@ testsupport::VirtualDisplay& SharedDisplay::Get() {
     return *display_;
 }
 
+std::unique_ptr<GtkWindowSystem> SharedDisplay::StartWindowSystem() {
+    Get();
+    int argc = 1;
+    char name[] = "gtk_tests";
+    char* args[] = {name, nullptr};
+    char** argv = args;
+    return std::make_unique<GtkWindowSystem>(argc, argv);
+}
+
 }  // namespace platform::gtk

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/gtk/GtkWindowSystem.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace platform::gtk {
@@ -15,6 +16,8 @@ class SharedDisplay final : public ::testing::Environment {
     // Starts the server on first use. Its display has no accessibility bus and no settings daemon:
     // NO_AT_BRIDGE and the in-memory settings are set with it.
     static testsupport::VirtualDisplay& Get();
+    // A GTK window system on that display, started as a program's main starts it.
+    static std::unique_ptr<GtkWindowSystem> StartWindowSystem();
     void TearDown() override { display_.reset(); }
 
   private:
