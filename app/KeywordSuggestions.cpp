@@ -66,7 +66,7 @@ void KeywordSuggestions::OnSuggestionDoubleClick(const std::string& item) {
 
 void KeywordSuggestions::TakeSuggestion(const std::string& item) {
     ui::ListBox& list = *main_.suggestionList;
-    if (list.Item(list.Selected()) != item) {
+    if (SelectedSuggestion() != item) {
         int position = list.Count();
         while (position > 0 && list.Item(position) != item) {
             --position;

@@ -208,6 +208,11 @@ screenshot() { # file
   import -window root "$1"
 }
 
+# The program's window alone, at its place and size as last read (read_geometry).
+window_screenshot() { # file
+  import -window root -crop "${WIDTH}x${HEIGHT}+${OX}+${OY}" +repage "$1"
+}
+
 # The surroundings of a desktop test: a work folder ($work) that goes with the test, the virtual
 # display (of the given size) and searchd on a free port ($port). When the test ends the program
 # ($program_pid, see start_program) and the service are stopped and all of it goes. `fail` says

@@ -55,7 +55,7 @@ list_first_film || fail "no episode with a link listed"
 screenshot "$artifacts/listing.png"
 echo "screenshot after the listing: $artifacts/listing.png"
 window_shot="$artifacts/window.png"
-import -window root -crop "${WIDTH}x${HEIGHT}+${OX}+${OY}" +repage "$window_shot"
+window_screenshot "$window_shot"
 [ "$SCALE" -eq 1 ] || check_density "$window_shot"
 link=$EPISODE_LINK
 case "$link" in

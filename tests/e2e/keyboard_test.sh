@@ -16,10 +16,6 @@ set -euo pipefail
 searcher=$1 searchd=$2 artifacts=$3
 . "$(dirname "$0")/../../scripts/lib/desktop.sh"
 
-window_shot() { # file
-  import -window root -crop "${WIDTH}x${HEIGHT}+${OX}+${OY}" +repage "$1"
-}
-
 # How many pixels of a rectangle of the window differ between two pictures of it.
 differing_in() { # before after "x y width height"
   local x y w h
@@ -41,7 +37,7 @@ press_and_keep() { # name "x y width height" keys...
   xdotool key --delay 60 "$@"
   for _ in $(seq 50); do
     sleep 0.1
-    window_shot "$shot"
+    window_screenshot "$shot"
     differing=$(differing_in "$last" "$shot" "$place")
     [ "$differing" != 0 ] && break
   done
@@ -64,7 +60,7 @@ text_gone() { # "x y width height"
 # Takes the window's picture as it is now as the last one, after a change that is not a focus move.
 rebase() {
   last="$work/after-$stop.png"
-  window_shot "$last"
+  window_screenshot "$last"
 }
 
 # Where the controls are in the window (x y width height): the film and episode rows are the first ones.
