@@ -30,6 +30,9 @@ chown nobody "$work/other"
 cp "$packaging/searcher-launcher" "$prefix/bin/searcher"
 cp "$packaging/listener-owner.sh" "$prefix/lib/searcher/"
 cp "$catalogue" "$prefix/share/searcher/"
+# The installed copy is the one every service reads: the other user may not enter the folder the
+# given catalogue lies in (a checkout under a private temporary folder).
+catalogue=$prefix/share/searcher/$(basename "$catalogue")
 # Copies of searchd, so that the test stops exactly the processes it started: those running a
 # program under $work. The launcher starts bin/searchd; the test's own services run $work/searchd.
 cp "$searchd" "$prefix/bin/searchd"
